@@ -1,0 +1,33 @@
+#include "language_table.h"
+
+#include "converters.h"
+
+namespace lirvano {
+
+const std::array<LanguageRow, LanguageCount> LanguageTable = {{
+    {"русский", RussianWords, "Orvik05r", 10},
+    {"датский", nullptr, "Verdana", 10},
+    {"немецкий", nullptr, "Verdana", 10},
+    {"эсперанто", nullptr, "Verdana", 10},
+    {"французский", nullptr, "Verdana", 10},
+    {"греческий", nullptr, "Orvik05g", 10},
+    {"итальянский", nullptr, "Verdana", 10},
+    {"японский", nullptr, "Orvik08b", 9},
+    {"японский пр.", nullptr, "Verdana", 10},
+    {"латинский", nullptr, "Verdana", 10},
+    {"голландский", nullptr, "Verdana", 10},
+    {"нижненемецкий", nullptr, "Verdana", 10},
+    {"польский", nullptr, "Orvik05x", 10},
+    {"английский", nullptr, "Verdana", 10},
+    {"шведский язык", nullptr, "Verdana", 10},
+    {"лужицкий", nullptr, "Orvik05x", 10},
+    {"испанский", nullptr, "Verdana", 10},
+    {"чешский", nullptr, "Orvik05x", 10},
+    {"турецкий", nullptr, "Orvik05x", 10},
+    {"венгерский", nullptr, "Orvik05x", 10},
+    {"язык ООН", nullptr, "Verdana", 10},
+    {"немецкий \"21\"", nullptr, "Verdana", 10},
+    {"клингон", nullptr, "Verdana", 10},
+}};
+
+}  // namespace lirvano

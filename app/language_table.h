@@ -1,0 +1,23 @@
+#pragma once
+// The languages the window offers, in the order of its radio items. Plain data,
+// shared by the window and the lirvano-words tool.
+
+#include <array>
+#include <cstddef>
+
+#include "word_converter.h"
+
+namespace lirvano {
+
+struct LanguageRow {
+    const char* caption;  // UTF-8, as shown in the radio group
+    WordConverter converter;
+    const char* fontName;  // the words list's font
+    int fontSize;          // in points
+};
+
+constexpr std::size_t LanguageCount = 23;
+
+extern const std::array<LanguageRow, LanguageCount> LanguageTable;
+
+}  // namespace lirvano

@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "fonts.h"
+#include "form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lirvano"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lirvano"));
+    platform::InstallFontSubstitutes();
+
+    lirvano::TForm1 Form1;
+    Form1.ShowCentred();
+    return application.exec();
+}

@@ -1,0 +1,14 @@
+// GoogleTest entry for tests that need a running Qt application.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "fonts.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Helpers shared by the converters: constant word tables and text trimming.
+//
+// Word tables hold their words as UTF-16 literals. Every word lies in
+// U+0020 ... U+00FF (the Windows-1252 / Latin-1 range the script fonts are
+// drawn for), so each code unit is the character the original single-byte
+// table held, already widened.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lirvano {
+
+using Word = std::u16string_view;
+
+// Looks up table[index]; an index outside the table yields the empty word, so
+// a converter can never read past a table, whatever number it was given.
+template <std::size_t N>
+constexpr Word word(const Word (&table)[N], long long index) {
+    return (index >= 0 && static_cast<unsigned long long>(index) < N) ? table[index] : Word{};
+}
+
+// Appends table[index] to out (nothing when the index is outside the table).
+template <std::size_t N>
+inline void appendWord(std::u16string& out, const Word (&table)[N], long long index) {
+    out.append(word(table, index));
+}
+
+// Removes every leading and trailing character at or below U+0020; the inside
+// of the text is left alone.
+void trim(std::u16string& text);
+
+// The text of a trimmed copy, for callers that keep the original.
+std::u16string_view trimmed(std::u16string_view text);
+
+// Appends the UTF-8 form of a text made of BMP characters (all a converter emits).
+void appendUtf8(std::string& out, std::u16string_view text);
+
+}  // namespace lirvano
