@@ -1,0 +1,88 @@
+// English, lower case, one blank between words: "and" after a group's
+// hundreds, a comma between the millions, thousands and units groups.
+#include "converters.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+constexpr Word EnglishUnits[] = {
+    u"",     u"one", u"two",   u"three", u"four",
+    u"five", u"six", u"seven", u"eight", u"nine",
+};
+
+// Indexed by the group's last two digits; only 11 ... 19 are used.
+constexpr Word EnglishTeens[] = {
+    u"",         u"",         u"",        u"",          u"",
+    u"",         u"",         u"",        u"",          u"",
+    u"",         u"eleven",   u"twelve",  u"thirteen",  u"fourteen",
+    u"fifteen",  u"sixteen",  u"seventeen", u"eighteen", u"nineteen",
+};
+
+constexpr Word EnglishTens[] = {
+    u"",      u"ten",   u"twenty",  u"thirty", u"forty",
+    u"fifty", u"sixty", u"seventy", u"eighty", u"ninety",
+};
+
+constexpr Word Blank = u" ";
+constexpr Word Hundred = u" hundred ";
+constexpr Word And = u"and ";
+constexpr Word GroupSeparator = u", ";
+constexpr Word Thousand = u" thousand";
+constexpr Word Million = u" million";
+
+// Appends the words of one group g (1 ... 999) with single blanks between them
+// and none at either end.
+void EnglishGroup(int g, std::u16string& out) {
+    const int h = g / 100;
+    const int r = g % 100;
+    if (h > 0) {
+        appendWord(out, EnglishUnits, h);
+        out += Hundred;
+        if (r == 0) {
+            out.pop_back();  // nothing follows the hundred: drop its blank
+            return;
+        }
+        out += And;
+    }
+    if (r > 10 && r < 20) {
+        appendWord(out, EnglishTeens, r);
+        return;
+    }
+    const int t = r / 10;
+    const int u = r % 10;
+    if (t > 0) {
+        appendWord(out, EnglishTens, t);
+        out += Blank;
+    }
+    if (u > 0) {
+        appendWord(out, EnglishUnits, u);
+    } else if (t > 0) {
+        out.pop_back();  // a whole ten: drop the blank meant for the unit
+    }
+}
+
+}  // namespace
+
+// Only the units, thousands and millions groups are spelled; higher digits are
+// dropped. The groups are written from the millions down, a comma going
+// between two groups that are both present. A negative number has no positive
+// group and so yields the same empty text as zero.
+void EnglishWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    if (n <= 0) return;
+    const int groups[3] = {
+        static_cast<int>((n / 1000000) % 1000),
+        static_cast<int>((n / 1000) % 1000),
+        static_cast<int>(n % 1000),
+    };
+    const Word suffixes[3] = {Million, Thousand, Word{}};
+    for (int i = 0; i < 3; ++i) {
+        if (groups[i] == 0) continue;
+        if (!out.empty()) out += GroupSeparator;
+        EnglishGroup(groups[i], out);
+        out += suffixes[i];
+    }
+}
+
+}  // namespace lirvano

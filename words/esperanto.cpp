@@ -1,0 +1,73 @@
+// Esperanto, in lower case. A units word is joined directly to the "mil" or
+// "miliono" after it ("dumil "); tens, hundreds and the group words carry a
+// trailing blank, which stays at the end when nothing follows.
+#include "converters.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+constexpr Word EsperantoUnits[] = {
+    u"", u"unu", u"du", u"tri", u"kvar", u"kvin", u"ses", u"sep", u"ok", u"naû",
+};
+
+constexpr Word Ten = u"dek";
+constexpr Word Hundred = u"cent";
+constexpr Word Thousand = u"mil";
+constexpr Word Million = u"miliono";
+constexpr Word Blank = u" ";
+constexpr Word Zero = u"nul";
+
+// Appends the words of the lowest three digits of v >= 0; a zero digit
+// writes nothing.
+void EsperantoGroup(int v, std::u16string& s) {
+    const int h = v / 100 % 10;
+    const int t = v / 10 % 10;
+    const int u = v % 10;
+    if (h > 0) {
+        if (h >= 2) appendWord(s, EsperantoUnits, h);
+        s += Hundred;
+        s += Blank;
+    }
+    if (t > 0) {
+        if (t >= 2) appendWord(s, EsperantoUnits, t);
+        s += Ten;
+        s += Blank;
+    }
+    if (u > 0) appendWord(s, EsperantoUnits, u);
+}
+
+}  // namespace
+
+// Negative numbers yield the empty text: none of their digits is positive.
+// From 1,000,000,000 on, the millions count (1000 ... 2147) is written with
+// its own "mil", as any other count of thousands.
+void EsperantoWords(std::int32_t n, std::u16string& s) {
+    s.clear();
+    if (n == 0) {
+        s += Zero;
+        return;
+    }
+    if (n < 0) return;
+
+    const int m = n / 1000000;
+    const int k = n / 1000;
+    if (m > 0) {
+        if (m / 1000 % 1000 > 0) {
+            EsperantoGroup(m / 1000, s);
+            s += Thousand;
+            s += Blank;
+        }
+        EsperantoGroup(m, s);
+        s += Million;
+        s += Blank;
+    }
+    if (k % 1000 > 0) {
+        EsperantoGroup(k, s);
+        s += Thousand;
+        s += Blank;
+    }
+    EsperantoGroup(n, s);
+}
+
+}  // namespace lirvano

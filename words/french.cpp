@@ -1,0 +1,148 @@
+// French, in lower case, with hyphens inside the compound tens.
+#include "converters.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+// Entry 0 is the empty word, so a pair of zero digits writes nothing.
+constexpr Word FrenchUnits[] = {
+    u"",     u"un",    u"deux",   u"trois",    u"quatre",
+    u"cinq", u"six",   u"sept",   u"huit",     u"neuf",
+    u"dix",  u"onze",  u"douze",  u"treize",   u"quatorze",
+    u"quinze", u"seize", u"dix-sept", u"dix-huit", u"dix-neuf",
+};
+
+// 70 ... 79 and 90 ... 99 are built on the tens below them plus ten ... nineteen.
+constexpr Word FrenchTens[] = {
+    u"",         u"",         u"vingt",    u"trente",       u"quarante",
+    u"cinquante", u"soixante", u"soixante", u"quatre-vingt", u"quatre-vingt",
+};
+
+constexpr Word Zero = u"zéro";
+constexpr Word And = u" et ";
+constexpr Word Hyphen = u"-";
+constexpr Word Plural = u"s";
+constexpr Word Blank = u" ";
+constexpr Word HundredLast = u" cent";
+constexpr Word HundredInner = u" cent ";
+constexpr Word Thousand = u" mille";
+constexpr Word Million = u" million";
+constexpr Word Milliard = u" milliard";
+
+// Appends the words of 10t + u (nothing for 0).
+void FrenchTwoDigits(int t, int u, std::u16string& s) {
+    const int c = 10 * t + u;
+    if (c <= 19) {
+        appendWord(s, FrenchUnits, c);
+    } else if (t == 7 || t == 9) {
+        appendWord(s, FrenchTens, t);
+        s += (u == 1 && t == 7) ? And : Hyphen;
+        appendWord(s, FrenchUnits, 10 + u);
+    } else if (u == 0) {
+        appendWord(s, FrenchTens, t);
+        if (t == 8) s += Plural;
+    } else if (u == 1) {
+        appendWord(s, FrenchTens, t);
+        s += (t == 8) ? Hyphen : And;
+        appendWord(s, FrenchUnits, 1);
+    } else {
+        appendWord(s, FrenchTens, t);
+        s += Hyphen;
+        appendWord(s, FrenchUnits, u);
+    }
+}
+
+// Count of a higher group's hundreds, written in front of its tens and units.
+// A whole number of hundreds before "millions"/"milliards" is plural.
+void FrenchGroupHundreds(int h, bool plural, std::u16string& s) {
+    if (h >= 2) appendWord(s, FrenchUnits, h);
+    if (h >= 1) {
+        if (plural) {
+            s += HundredLast;
+            s += Plural;
+            s += Blank;
+        } else {
+            s += HundredInner;
+        }
+    }
+}
+
+// Millions or milliards: the count is always written, even for one.
+void FrenchBigGroup(int g, Word name, std::u16string& s) {
+    const int h = g / 100;
+    const int d = g / 10 % 10;
+    const int u = g % 10;
+    FrenchGroupHundreds(h, h >= 2 && d == 0 && u == 0, s);
+    FrenchTwoDigits(d, u, s);
+    if (g > 0) s += name;
+    if (g > 1) s += Plural;
+    s += Blank;
+}
+
+// Turns every run of blanks into one blank and drops a leading and a trailing
+// blank, in one pass.
+void squeezeBlanks(std::u16string& s) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < s.size(); ++r) {
+        const char16_t c = s[r];
+        if (c == u' ' && (w == 0 || s[w - 1] == u' ')) continue;
+        s[w++] = c;
+    }
+    if (w > 0 && s[w - 1] == u' ') --w;
+    s.resize(w);
+}
+
+}  // namespace
+
+// The pieces are appended from the highest group down; the blanks that empty
+// groups leave behind are squeezed out at the end.
+void FrenchWords(std::int32_t n, std::u16string& s) {
+    s.clear();
+    if (n <= 0) {  // negatives read as zero
+        s += Zero;
+        return;
+    }
+    if (n < 10) {
+        appendWord(s, FrenchUnits, n);
+        return;
+    }
+
+    const int milliards = n / 1000000000;
+    const int millions = n / 1000000 % 1000;
+    const int thousands = n / 1000 % 1000;
+    const int last = n % 1000;
+
+    if (n >= 1000000000) FrenchBigGroup(milliards, Milliard, s);
+    if (n >= 1000000) FrenchBigGroup(millions, Million, s);
+    if (n >= 1000) {
+        const int h = thousands / 100;
+        const int d = thousands / 10 % 10;
+        const int u = thousands % 10;
+        FrenchGroupHundreds(h, false, s);
+        if (thousands != 1) {
+            // "quatre-vingt" stays singular before "mille".
+            if (d == 8 && u == 0) {
+                appendWord(s, FrenchTens, 8);
+            } else {
+                FrenchTwoDigits(d, u, s);
+            }
+        }
+        if (thousands > 0) s += Thousand;
+        s += Blank;
+    }
+
+    const int d = last / 10 % 10;
+    const int u = last % 10;
+    if (n >= 100) {
+        const int h = last / 100;
+        if (h >= 2) appendWord(s, FrenchUnits, h);
+        if (h >= 1) s += HundredLast;
+        s += (d == 0 && u == 0 && h >= 2) ? Plural : Blank;
+    }
+    FrenchTwoDigits(d, u, s);
+
+    squeezeBlanks(s);
+}
+
+}  // namespace lirvano

@@ -1,0 +1,92 @@
+// German, written as one lower-case word: the unit before the ten ("einund-
+// zwanzig"), hundred, thousand and million directly after their multiplier.
+#include "converters.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+// 1 ... 17 are single words; 18 and 19 are built from 8 and 9.
+constexpr Word GermanUnits[] = {
+    u"",      u"ein",    u"zwei",     u"drei",     u"vier",     u"fünf",
+    u"sechs", u"sieben", u"acht",     u"neun",     u"zehn",     u"elf",
+    u"zwölf", u"dreizehn", u"vierzehn", u"fünfzehn", u"sechzehn", u"siebzehn",
+};
+
+constexpr Word GermanTens[] = {
+    u"",        u"zehn",    u"zwanzig", u"dreißig", u"vierzig",
+    u"fünfzig", u"sechzig", u"siebzig", u"achtzig", u"neunzig",
+};
+
+constexpr Word GermanHundred = u"hundert";
+constexpr Word And = u"und";
+constexpr Word Thousand = u"tausend";
+constexpr Word OneMillionCount = u"eine";  // only for a count of exactly one
+constexpr Word Million = u"million";
+constexpr Word MillionPlural = u"en";
+constexpr Word Zero = u"null";
+constexpr Word One = u"eins";
+constexpr Word EndingTested = u"ein";
+constexpr Word EndingAdded = u"s";
+
+// Appends the words of n >= 0 (nothing for 0), without the rules that only a
+// whole number gets: the words for 0 and 1 and the final "s".
+void GermanSpell(std::int32_t n, std::u16string& out) {
+    if (n <= 0) return;
+    if (n < 18) {
+        appendWord(out, GermanUnits, n);
+    } else if (n < 20) {
+        appendWord(out, GermanUnits, n % 10);
+        appendWord(out, GermanTens, 1);
+    } else if (n < 100) {
+        if (n % 10 != 0) {
+            appendWord(out, GermanUnits, n % 10);
+            out += And;
+        }
+        appendWord(out, GermanTens, n / 10);
+    } else if (n < 1000) {
+        GermanSpell(n / 100, out);
+        out += GermanHundred;
+        GermanSpell(n % 100, out);
+    } else if (n < 1000000) {
+        GermanSpell(n / 1000, out);
+        out += Thousand;
+        GermanSpell(n % 1000, out);
+    } else {
+        // The count may pass 999 (above 999,999,999); it is then spelled with
+        // "tausend" like any other number.
+        const std::int32_t m = n / 1000000;
+        if (m == 1) {
+            out += OneMillionCount;
+        } else {
+            GermanSpell(m, out);
+        }
+        out += Million;
+        if (m > 1) out += MillionPlural;
+        GermanSpell(n % 1000000, out);
+    }
+}
+
+bool endsWith(const std::u16string& s, Word tail) {
+    return s.size() >= tail.size() && Word(s).substr(s.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+// Negative numbers have no words of their own here; they read as zero.
+void GermanWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    if (n <= 0) {
+        out += Zero;
+        return;
+    }
+    if (n == 1) {
+        out += One;
+        return;
+    }
+    GermanSpell(n, out);
+    // A closing "ein" is the unit one standing alone: it becomes "eins".
+    if (endsWith(out, EndingTested)) out += EndingAdded;
+}
+
+}  // namespace lirvano
