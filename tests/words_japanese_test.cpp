@@ -1,0 +1,71 @@
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "converters.h"
+#include "test_text.h"
+
+namespace lirvano::test {
+namespace {
+
+class JapaneseWordsTest : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(JapaneseWordsTest, SpellsNumber) {
+    EXPECT_EQ(convert(JapaneseWords, GetParam().n), GetParam().words);
+}
+
+const std::vector<WordCase> JapaneseCases = {
+    {0, u""},
+    {1, u"a"},
+    {2, u"b"},
+    {9, u"i"},
+    {10, u"j"},
+    {11, u"ja"},
+    {12, u"jb"},
+    {16, u"jf"},
+    {19, u"ji"},
+    {20, u"bj"},
+    {21, u"bja"},
+    {99, u"iji"},
+    {100, u"k"},
+    {101, u"ka"},
+    {110, u"kj"},
+    {111, u"kja"},
+    {200, u"bk"},
+    {305, u"cke"},
+    {999, u"ikiji"},
+    {1000, u"l"},
+    {1001, u"la"},
+    {1010, u"lj"},
+    {1100, u"lk"},
+    {2000, u"bl"},
+    {9999, u"ilikiji"},
+    {10000, u"m"},            // exactly ten thousand has no count sign
+    {10001, u"ama"},
+    {11000, u"aml"},
+    {19999, u"amilikiji"},
+    {20000, u"bm"},
+    {21000, u"bml"},
+    {100000, u"jm"},
+    {110000, u"jam"},
+    {1000000, u"km"},
+    {1000001, u"kma"},
+    {2000000, u"bkm"},
+    {10000000, u"lm"},
+    {21000000, u"blkm"},
+    {99990000, u"ilikijim"},
+    {100000000, u"mm"},
+    {100000001, u"mma"},
+    {100010000, u"amam"},
+    {200000000, u"bmm"},
+    {999999999, u"imilikijimilikiji"},
+    {1000000000, u"jmm"},
+    {std::numeric_limits<std::int32_t>::max(), u"bjamdlgkdjhmclfkdjg"},
+    {-5, u""},
+    {std::numeric_limits<std::int32_t>::min(), u""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Japanese, JapaneseWordsTest, ::testing::ValuesIn(JapaneseCases));
+
+}  // namespace
+}  // namespace lirvano::test

@@ -1,0 +1,97 @@
+// Czech, in the transliteration drawn by the Orvik05x script font.
+#include "converters.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+// \u00AD draws as the letter for "sh" in the script font; it is part of the word.
+constexpr Word CzechUnits[] = {
+    u"",           u"jeden",      u"dva",        u"t¿i",         u"¬ty¿i",
+    u"pët",        u"\u00ADest",  u"sedm",       u"osm",         u"devët",
+    u"deset",      u"jedenáct",   u"dvanáct",    u"t¿ináct",     u"¬trnáct",
+    u"patnáct",    u"\u00ADestnáct", u"sedmnáct", u"osmnáct",     u"devatenáct",
+};
+
+// Index 1 is never read: ten comes from CzechUnits.
+constexpr Word CzechTens[] = {
+    u"",           u"deset",      u"dvacet",     u"t¿icet",      u"¬ty¿icet",
+    u"padesát",    u"\u00ADedesát", u"sedmdesát", u"osmdesát",    u"devadesát",
+};
+
+constexpr Word Blank = u" ";
+constexpr Word HundredOne = u"sto ";
+constexpr Word HundredTwo = u"dvë stë ";
+constexpr Word HundredFew = u" sta ";
+constexpr Word HundredMany = u" set ";
+constexpr Word ThousandOne = u"tisíc ";
+constexpr Word ThousandFew = u" tisíce ";
+constexpr Word ThousandMany = u"tisíc";   // between two blanks
+constexpr Word MillionOne = u"milion ";
+constexpr Word MillionFew = u" miliony ";
+constexpr Word MillionMany = u" milionû ";
+constexpr Word Zero = u"nula";
+
+// Appends the words of n >= 0; 0 appends nothing. A ten and its unit are one
+// word, so no blank stands between them.
+void CzechSpell(std::int32_t n, std::u16string& s) {
+    if (n == 0) return;
+    if (n < 20) {
+        appendWord(s, CzechUnits, n);
+    } else if (n < 100) {
+        appendWord(s, CzechTens, n / 10);
+        if (n % 10 != 0) CzechSpell(n % 10, s);
+    } else if (n < 1000) {
+        const std::int32_t r = n % 100;
+        if (n < 200) {
+            s += HundredOne;
+        } else if (n < 300) {
+            s += HundredTwo;
+        } else {
+            CzechSpell(n / 100, s);
+            s += (n < 500) ? HundredFew : HundredMany;
+        }
+        CzechSpell(r, s);
+    } else if (n < 1000000) {
+        const std::int32_t r = n % 1000;
+        if (n < 2000) {
+            s += ThousandOne;
+        } else if (n < 5000) {
+            CzechSpell(n / 1000, s);
+            s += ThousandFew;
+        } else {
+            CzechSpell(n / 1000, s);
+            s += Blank;
+            s += ThousandMany;
+            s += Blank;
+        }
+        CzechSpell(r, s);
+    } else {
+        const std::int32_t r = n % 1000000;
+        if (n < 2000000) {
+            s += MillionOne;
+        } else if (n < 5000000) {
+            CzechSpell(n / 1000000, s);
+            s += MillionFew;
+        } else {
+            CzechSpell(n / 1000000, s);
+            s += MillionMany;
+        }
+        CzechSpell(r, s);
+    }
+}
+
+}  // namespace
+
+// The tables hold no zero, and the spelling covers only positive numbers:
+// 0 and every negative number read "nula".
+void CzechWords(std::int32_t n, std::u16string& s) {
+    s.clear();
+    if (n <= 0) {
+        s = Zero;
+        return;
+    }
+    CzechSpell(n, s);
+}
+
+}  // namespace lirvano

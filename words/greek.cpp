@@ -1,0 +1,88 @@
+// Greek, in the transliteration drawn by the Orvik05g script font.
+#include "converters.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+constexpr Word GreekUnits[] = {
+    u"",      u"enaV", u"duo",  u"treiV",  u"tesseriV", u"pente",  u"exi",
+    u"efta",  u"octw", u"ennia", u"deka",  u"endeka",   u"dwdeka",
+};
+
+// Index 1 is never read: ten and the teens come from GreekUnits.
+constexpr Word GreekTens[] = {
+    u"",      u"deka",    u"eikosi",    u"trianta", u"saranta",
+    u"penhnta", u"exhnta", u"ebdomhnta", u"ogdonta", u"enenhnta",
+};
+
+constexpr Word GreekHundreds[] = {
+    u"",            u"ekaton",     u"diakosioi", u"triakosioi", u"tetrakosioi",
+    u"pentakosioi", u"exakosioi",  u"eftakosioi", u"octakosioi", u"enniakosioi",
+};
+
+constexpr Word TeenPrefix = u"deka";
+constexpr Word Blank = u" ";
+constexpr Word ThousandOne = u"cilioi ";
+constexpr Word ThousandMany = u" ciliadeV ";
+constexpr Word MillionOne = u"ekatommurio ";
+constexpr Word MillionMany = u" ekatommuria ";
+constexpr Word Zero = u"mhden";
+constexpr Word One = u"enaV";
+
+// Appends the words of n (n >= 0); nothing for 0. The blank after a thousands
+// or millions word stays even when nothing follows it.
+void GreekSpell(std::int32_t n, std::u16string& s) {
+    if (n == 0) return;
+    if (n < 13) {
+        appendWord(s, GreekUnits, n);
+    } else if (n < 20) {
+        s += TeenPrefix;
+        appendWord(s, GreekUnits, n % 10);
+    } else if (n < 100) {
+        appendWord(s, GreekTens, n / 10);
+        if (n % 10 != 0) {
+            s += Blank;
+            GreekSpell(n % 10, s);
+        }
+    } else if (n < 1000) {
+        appendWord(s, GreekHundreds, n / 100);
+        if (n % 100 != 0) {
+            s += Blank;
+            GreekSpell(n % 100, s);
+        }
+    } else if (n < 1000000) {
+        if (n / 1000 == 1) {
+            s += ThousandOne;
+        } else {
+            GreekSpell(n / 1000, s);
+            s += ThousandMany;
+        }
+        GreekSpell(n % 1000, s);
+    } else {
+        const std::int32_t m = n / 1000000;
+        if (m == 1) {
+            s += MillionOne;
+        } else {
+            GreekSpell(m, s);
+            s += MillionMany;
+        }
+        GreekSpell(n % 1000000, s);
+    }
+}
+
+}  // namespace
+
+// Negative numbers have no words of their own; they read as zero.
+void GreekWords(std::int32_t n, std::u16string& s) {
+    s.clear();
+    if (n <= 0) {
+        s += Zero;
+    } else if (n == 1) {
+        s += One;
+    } else {
+        GreekSpell(n, s);
+    }
+}
+
+}  // namespace lirvano
