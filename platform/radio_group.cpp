@@ -29,11 +29,11 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 void RadioGroup::ArrangeItems() {
     if (buttons_.empty()) return;
     const int top = QFontMetrics(font()).height() + 2;
-    const int left = 8;
+    const int left = 6;
     const int room = height() - top - 4;
     const int step = std::max(1, room / Count());
     for (int i = 0; i < Count(); ++i)
-        buttons_[static_cast<std::size_t>(i)]->setGeometry(left, top + i * step, width() - left - 4, step);
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(left, top + i * step, width() - left - 2, step);
 }
 
 }  // namespace platform
