@@ -1,5 +1,8 @@
 #include "form1.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPalette>
 
 #include <string>
@@ -8,6 +11,7 @@
 #include "read_bound.h"
 #include "script_fonts.h"
 #include "tick_count.h"
+#include "word_table.h"
 
 namespace lirvano {
 
@@ -87,11 +91,7 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent) {
     RadioGroup1 = new platform::RadioGroup(this);
     RadioGroup1->setTitle(QStringLiteral("Выберите язык"));
     RadioGroup1->setGeometry(16, 8, 142, 415);
-    for (const LanguageRow& row : LanguageTable) {
-        RadioGroup1->AddItem(QString::fromUtf8(row.caption));
-        // A language whose converter is not built yet cannot be chosen.
-        RadioGroup1->Item(RadioGroup1->Count() - 1)->setEnabled(row.converter != nullptr);
-    }
+    for (const LanguageRow& row : LanguageTable) RadioGroup1->AddItem(QString::fromUtf8(row.caption));
     RadioGroup1->SetItemIndex(0);
 
     ListBox1 = new platform::ListBox(this);
@@ -121,6 +121,8 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent) {
     QObject::connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     ListBox1->OnClick = [this] { ListBox1Click(); };
     ListBox2->OnClick = [this] { ListBox2Click(); };
+    AddCopyActions(ListBox1);
+    AddCopyActions(ListBox2);
     OnActivate = [this] { FormActivate(); };
     OnClose = [this] { FormClose(); };
 
@@ -208,9 +210,47 @@ void TForm1::Button1Click() {
     ListBox1->Items().EndUpdate();
     ListBox2->Items().EndUpdate();
 
+    FShownRow = RadioGroup1->ItemIndex();
+
     const std::uint32_t elapsed = platform::GetTickCount() - start;
     Label4->setText(QString::number(elapsed) + QStringLiteral(" ms"));
     Label4->adjustSize();
+}
+
+void TForm1::AddCopyActions(platform::ListBox* list) {
+    auto* copy = new QAction(QStringLiteral("Копировать"), list);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QAction::triggered, this, [this, list] { CopySelectedRow(list); });
+    auto* copyAll = new QAction(QStringLiteral("Копировать всё"), list);
+    QObject::connect(copyAll, &QAction::triggered, this, [this] { CopyAllRows(); });
+    list->addAction(copy);
+    list->addAction(copyAll);
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QString TForm1::RowsAsText(int first, int last) const {
+    QString text;
+    const platform::ListItems& digits = ListBox2->Items();
+    const platform::ListItems& words = ListBox1->Items();
+    for (int i = std::max(first, 0); i <= last && i < digits.Count() && i < words.Count(); ++i) {
+        text += QString::fromStdU16String(digits[i]);
+        text += QLatin1Char('\t');
+        std::u16string real = ToUnicode(static_cast<std::size_t>(FShownRow), words[i]);
+        trim(real);
+        text += QString::fromStdU16String(real);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void TForm1::CopySelectedRow(const platform::ListBox* list) {
+    const int row = list->ItemIndex();
+    if (row >= 0) QGuiApplication::clipboard()->setText(RowsAsText(row, row));
+}
+
+void TForm1::CopyAllRows() {
+    if (ListBox2->Items().Count() > 0) QGuiApplication::clipboard()->setText(RowsAsText(0, ListBox2->Items().Count() - 1));
 }
 
 }  // namespace lirvano

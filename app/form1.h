@@ -37,9 +37,19 @@ public:
     void MyNewWndProc2(platform::Message& message);
     void FormCreate();
 
+    // The chosen list rows as "digits<TAB>words<LF>", the words in real Unicode
+    // and without the converter's outer blanks; copied by Ctrl+C and the lists'
+    // context menu.
+    QString RowsAsText(int first, int last) const;
+    void CopySelectedRow(const platform::ListBox* list);
+    void CopyAllRows();
+
 private:
+    void AddCopyActions(platform::ListBox* list);
+
     platform::WindowProc FOldWindowProc;
     platform::WindowProc FOldWindowProc2;
+    int FShownRow = -1;  // the language row whose words the lists hold
 };
 
 // The edit box's text as a number, or 0 when it is not one.

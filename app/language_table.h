@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
+#include "script_decoding.h"
 #include "word_converter.h"
 
 namespace lirvano {
@@ -14,10 +17,14 @@ struct LanguageRow {
     WordConverter converter;
     const char* fontName;  // the words list's font
     int fontSize;          // in points
+    const Decoding* decoding;  // from the stored words to real Unicode; null: they are already
 };
 
 constexpr std::size_t LanguageCount = 23;
 
 extern const std::array<LanguageRow, LanguageCount> LanguageTable;
+
+// A row's words in real Unicode (blanks kept).
+std::u16string ToUnicode(std::size_t row, std::u16string_view text);
 
 }  // namespace lirvano

@@ -1,4 +1,6 @@
 // The window driven as a user drives it, offscreen.
+#include <QAction>
+#include <QClipboard>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -222,6 +224,39 @@ TEST_F(WindowTest, ANewRunReplacesBothListsWhole) {
     ASSERT_EQ(form->ListBox2->Items().Count(), 3);
     EXPECT_EQ(rowText(form->ListBox2, 0), "7");
     EXPECT_EQ(form->ListBox1->model()->rowCount(), 3);
+}
+
+TEST_F(WindowTest, CopiesRowsAsDigitsTabAndRealWords) {
+    run("999", "1001");
+    QGuiApplication::clipboard()->clear();
+
+    // Ctrl+C copies the selected row, from either list.
+    form->ListBox2->setFocus();
+    QTest::mouseClick(form->ListBox2->viewport(), Qt::LeftButton, {},
+                      form->ListBox2->visualRect(form->ListBox2->model()->index(1, 0)).center());
+    QTest::keyClick(form->ListBox2, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("1000\tодна тысяча\n"));
+
+    form->ListBox1->setFocus();
+    QTest::keyClick(form->ListBox1, Qt::Key_Down);
+    QTest::keyClick(form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("1001\tодна тысяча один\n"));
+
+    // The context menu's "Копировать всё" copies every row, in the language of the run.
+    form->RadioGroup1->SetItemIndex(2);  // chosen but not run: the rows stay Russian
+    QAction* copyAll = nullptr;
+    for (QAction* action : form->ListBox1->actions())
+        if (action->text() == QString::fromUtf8("Копировать всё")) copyAll = action;
+    ASSERT_NE(copyAll, nullptr);
+    EXPECT_EQ(form->ListBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    copyAll->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromUtf8("999\tдевятьсот девяносто девять\n1000\tодна тысяча\n1001\tодна тысяча один\n"));
+
+    // Copying changes nothing in the lists.
+    EXPECT_EQ(form->ListBox1->ItemIndex(), 2);
+    EXPECT_EQ(form->ListBox2->ItemIndex(), 2);
+    EXPECT_EQ(rowText(form->ListBox1, 1), "odna tßcäya ");
 }
 
 }  // namespace

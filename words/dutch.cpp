@@ -1,0 +1,93 @@
+// Dutch, in lower case without hyphens: the unit before the ten joined by
+// "en" or "ën" ("tweeëntwintig"), hundred and thousand directly after their
+// multiplier and followed by a blank, " miljoen " between blanks; "een" is
+// the same everywhere and "miljoen" has no plural.
+#include "converters.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+// 15 ... 19 are built from the unit and "tien".
+constexpr Word DutchUnits[] = {
+    u"",      u"een",   u"twee",  u"drie",    u"vier",
+    u"vijf",  u"zes",   u"zeven", u"acht",    u"negen",
+    u"tien",  u"elf",   u"twaalf", u"dertien", u"veertien",
+};
+
+constexpr Word DutchTens[] = {
+    u"",        u"tien",   u"twintig",  u"dertig",  u"veertig",
+    u"vijftig", u"zestig", u"zeventig", u"tachtig", u"negentig",
+};
+
+constexpr Word And = u"en";
+constexpr Word AndAfterE = u"ën";  // keeps "ee" + "en" from reading as one vowel
+constexpr Word Hundred = u"honderd";
+constexpr Word Thousand = u"duizend";
+constexpr Word Blank = u" ";
+constexpr Word OneMillionCount = u"een";  // only for a count of exactly one
+constexpr Word Million = u" miljoen ";
+constexpr Word Zero = u"nul";
+
+// Drops the blank that ends the words appended since `start`, if there is one.
+void dropTrailingBlank(std::u16string& out, std::size_t start) {
+    if (out.size() > start && out.back() == u' ') out.pop_back();
+}
+
+// Appends the words of n >= 0 (nothing for 0).
+void DutchSpell(std::int32_t n, std::u16string& out) {
+    if (n <= 0) return;
+    if (n < 15) {
+        appendWord(out, DutchUnits, n);
+    } else if (n < 20) {
+        appendWord(out, DutchUnits, n % 10);
+        appendWord(out, DutchTens, 1);
+    } else if (n < 100) {
+        if (n % 10 != 0) {
+            const Word unit = word(DutchUnits, n % 10);
+            out += unit;
+            out += (!unit.empty() && unit.back() == u'e') ? AndAfterE : And;
+        }
+        appendWord(out, DutchTens, n / 10);
+    } else if (n < 1000) {
+        DutchSpell(n / 100, out);
+        out += Hundred;
+        out += Blank;
+        DutchSpell(n % 100, out);
+    } else if (n < 1000000) {
+        const std::size_t start = out.size();
+        DutchSpell(n / 1000, out);
+        dropTrailingBlank(out, start);
+        out += Thousand;
+        out += Blank;
+        DutchSpell(n % 1000, out);
+    } else {
+        // The count may pass 999 (above 999,999,999); it is then spelled with
+        // "duizend" like any other number.
+        const std::int32_t m = n / 1000000;
+        const std::size_t start = out.size();
+        if (m == 1) {
+            out += OneMillionCount;
+        } else {
+            DutchSpell(m, out);
+        }
+        // " miljoen " brings its own leading blank.
+        dropTrailingBlank(out, start);
+        out += Million;
+        DutchSpell(n % 1000000, out);
+    }
+}
+
+}  // namespace
+
+// Negative numbers have no words of their own here; they read as zero.
+void DutchWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    if (n <= 0) {
+        out += Zero;
+        return;
+    }
+    DutchSpell(n, out);
+}
+
+}  // namespace lirvano

@@ -1,0 +1,83 @@
+// Klingon in its Latin-letter form (case and apostrophes are letters). Each
+// place from ten to a hundred thousand is a digit word with its place suffix
+// attached, then a blank; millions are the count's words with "'uy'" attached,
+// then a blank. Places with digit zero are left out, so many numbers end in a
+// blank, and a count ending in an apostrophe gives two in a row ("wa''uy'").
+#include "converters.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+// 1 ... 10; ten is a whole entry, eleven on are built with "maH".
+constexpr Word KlingonUnits[] = {
+    u"",     u"wa'",  u"cha'",   u"wej", u"loS",    u"vagh",
+    u"jav",  u"Soch", u"chorgh", u"Hut", u"wa'maH",
+};
+
+constexpr Word TensSuffix = u"maH";
+constexpr Word HundredsSuffix = u"vatlh";
+constexpr Word ThousandsSuffix = u"SaD";
+constexpr Word TenThousandsSuffix = u"netlh";
+constexpr Word HundredThousandsSuffix = u"bIp";
+constexpr Word MillionsSuffix = u"'uy'";
+constexpr Word Blank = u" ";
+constexpr Word Zero = u"pagh";
+constexpr Word One = u"wa'";
+
+// Appends the digit word of `count` with `suffix` and a blank, then the words
+// of the rest.
+void KlingonPlace(std::int32_t count, Word suffix, std::int32_t rest, std::u16string& out);
+
+// Appends the words of n >= 0 (nothing for 0).
+void KlingonSpell(std::int32_t n, std::u16string& out) {
+    if (n <= 0) return;
+    if (n < 11) {
+        appendWord(out, KlingonUnits, n);
+    } else if (n < 100) {
+        appendWord(out, KlingonUnits, n / 10);
+        out += TensSuffix;
+        out += Blank;
+        if (n % 10 != 0) appendWord(out, KlingonUnits, n % 10);
+    } else if (n < 1000) {
+        KlingonPlace(n / 100, HundredsSuffix, n % 100, out);
+    } else if (n < 10000) {
+        KlingonPlace(n / 1000, ThousandsSuffix, n % 1000, out);
+    } else if (n < 100000) {
+        KlingonPlace(n / 10000, TenThousandsSuffix, n % 10000, out);
+    } else if (n < 1000000) {
+        KlingonPlace(n / 100000, HundredThousandsSuffix, n % 100000, out);
+    } else {
+        // The count is spelled in full (above 999,999,999 it passes 999) and
+        // "'uy'" follows it directly, whatever it ends with.
+        KlingonSpell(n / 1000000, out);
+        out += MillionsSuffix;
+        out += Blank;
+        KlingonSpell(n % 1000000, out);
+    }
+}
+
+void KlingonPlace(std::int32_t count, Word suffix, std::int32_t rest, std::u16string& out) {
+    appendWord(out, KlingonUnits, count);
+    out += suffix;
+    out += Blank;
+    KlingonSpell(rest, out);
+}
+
+}  // namespace
+
+// Negative numbers have no words of their own here; they read as zero.
+void KlingonWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    if (n <= 0) {
+        out += Zero;
+        return;
+    }
+    if (n == 1) {
+        out += One;
+        return;
+    }
+    KlingonSpell(n, out);
+}
+
+}  // namespace lirvano

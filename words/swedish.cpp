@@ -1,0 +1,69 @@
+// Swedish, in lower case without hyphens: everything below a thousand is one
+// word ("tjugoett", "etthundra"); thousand and million stand between blanks,
+// "ett" is the same everywhere and "miljon" has no plural.
+#include "converters.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+constexpr Word SwedishUnits[] = {
+    u"",       u"ett",    u"två",     u"tre",     u"fyra",
+    u"fem",    u"sex",    u"sju",     u"åtta",    u"nio",
+    u"tio",    u"elva",   u"tolv",    u"tretton", u"fjorton",
+    u"femton", u"sexton", u"sjutton", u"arton",   u"nitton",
+};
+
+constexpr Word SwedishTens[] = {
+    u"",       u"tio",    u"tjugo",   u"trettio", u"fyrtio",
+    u"femtio", u"sextio", u"sjuttio", u"åttio",   u"nittio",
+};
+
+constexpr Word SwedishHundred = u"hundra";
+constexpr Word Thousand = u" tusen ";
+constexpr Word Million = u" miljon ";
+constexpr Word Zero = u"noll";
+constexpr Word One = u"ett";
+
+// Appends the words of n >= 0 (nothing for 0).
+void SwedishSpell(std::int32_t n, std::u16string& out) {
+    if (n <= 0) return;
+    if (n < 20) {
+        appendWord(out, SwedishUnits, n);
+    } else if (n < 100) {
+        appendWord(out, SwedishTens, n / 10);
+        SwedishSpell(n % 10, out);
+    } else if (n < 1000) {
+        SwedishSpell(n / 100, out);
+        out += SwedishHundred;
+        SwedishSpell(n % 100, out);
+    } else if (n < 1000000) {
+        SwedishSpell(n / 1000, out);
+        out += Thousand;
+        SwedishSpell(n % 1000, out);
+    } else {
+        // The count may pass 999 (above 999,999,999); it is then spelled with
+        // " tusen " like any other number, blanks and all.
+        SwedishSpell(n / 1000000, out);
+        out += Million;
+        SwedishSpell(n % 1000000, out);
+    }
+}
+
+}  // namespace
+
+// Negative numbers have no words of their own here; they read as zero.
+void SwedishWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    if (n <= 0) {
+        out += Zero;
+        return;
+    }
+    if (n == 1) {
+        out += One;
+        return;
+    }
+    SwedishSpell(n, out);
+}
+
+}  // namespace lirvano
