@@ -25,6 +25,14 @@ run_tool(0 0 2147483646 2147483647)
 expect_output("2147483646\tcto corok cemó millionow yetßrecta wocemódecät tri tßcäyi vectócot corok vectó \n2147483647\tcto corok cemó millionow yetßrecta wocemódecät tri tßcäyi vectócot corok cemó \n")
 run_tool(0 0 -2147483648)
 expect_output("-2147483648\tnuló\n")
+# --unicode writes the script rows in real letters and leaves ordinary rows alone.
+run_tool(0 --unicode 0 1000)
+expect_output("1000\tодна тысяча \n")
+run_tool(0 --unicode 13 21)
+expect_output("21\ttwenty one\n")
+run_tool(2 --unicode)
+run_tool(2 0 --unicode 1)
+
 # An empty range prints nothing.
 run_tool(0 0 5 4)
 expect_output("")
