@@ -98,7 +98,6 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent) {
     ListBox1->setGeometry(264, 50, 712, 388);
     ListBox1->setFont(Verdana(10));
     ListBox1->SetIntegralHeight(true);
-    ListBox1->SetTabWidth(44);
     // Qt draws the soft hyphen as nothing; the script font draws the letter it
     // stands for at U+0161, so the list shows it there. The row's text keeps U+00AD.
     ListBox1->Items().SetShownAs(u'\u00AD', u'\u0161');

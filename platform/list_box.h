@@ -75,9 +75,6 @@ public:
     void SetDoubleBuffered(bool on) { doubleBuffered_ = on; }
     bool DoubleBuffered() const { return doubleBuffered_; }
 
-    void SetTabWidth(int dialogUnits) { tabWidth_ = dialogUnits; }
-    int TabWidth() const { return tabWidth_; }
-
     // The message handler. Its initial value does the list's own work; a window
     // may save it and install another that calls the saved one.
     WindowProc GetWindowProc() const { return windowProc_; }
@@ -104,7 +101,6 @@ private:
     bool integralHeight_ = false;
     bool doubleBuffered_ = false;
     int requestedHeight_ = 0;
-    int tabWidth_ = 0;
 };
 
 }  // namespace platform
