@@ -7,6 +7,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lirvano"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lirvano"));
+    // Lets desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lirvano.Lirvano"));
     platform::InstallFontSubstitutes();
 
     lirvano::TForm1 Form1;

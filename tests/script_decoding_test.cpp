@@ -45,8 +45,11 @@ TEST(ScriptDecoding, FollowsTheFontMapsEntryForEntry) {
             if (stored < 256) mapped[stored] = true;
         }
         EXPECT_GT(rows, 0);
-        for (char16_t c = 0; c < 256; ++c)
-            if (!mapped[c]) EXPECT_EQ(font.decoding[c], c) << "U+" << std::hex << int(c) << " is not in the map";
+        for (char16_t c = 0; c < 256; ++c) {
+            if (!mapped[c]) {
+                EXPECT_EQ(font.decoding[c], c) << "U+" << std::hex << int(c) << " is not in the map";
+            }
+        }
     }
 }
 

@@ -1,0 +1,186 @@
+# Installs the build as a package would and checks what lands where.
+#   cmake -DMODE=tree|desktop|deb -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DVERSION=...
+#         [-DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DCPACK=... -DDPKG_DEB=...] -P install_test.cmake
+# tree:    `cmake --install` into a DESTDIR holds every file, the installed tool
+#          runs, and the manual page lists every language row of the program.
+# desktop: the installed desktop entry and metainfo pass Debian's validators
+#          and point at each other, at the program and at the icon.
+# deb:     `cpack -G DEB` makes the package, whose Depends name the Qt, C and C++
+#          libraries and the font, and which holds the same files under /usr.
+cmake_minimum_required(VERSION 3.25)
+
+set(app_id io.github.lirvano.Lirvano)
+set(expected_files
+  usr/bin/lirvano
+  usr/bin/lirvano-words
+  usr/share/applications/${app_id}.desktop
+  usr/share/metainfo/${app_id}.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/${app_id}.svg
+  usr/share/man/man1/lirvano.1.gz
+  usr/share/man/man1/lirvano-words.1.gz
+  usr/share/doc/lirvano/copyright
+  usr/share/doc/lirvano/changelog.gz)
+foreach(size 16 32 48 64 128 256)
+  list(APPEND expected_files usr/share/icons/hicolor/${size}x${size}/apps/${app_id}.png)
+endforeach()
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    string(JOIN " " command ${ARGN})
+    message(FATAL_ERROR "${command}: exit ${code}\n${out}${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# Installs with prefix /usr into WORK_DIR/root and sets `root`.
+function(install_tree)
+  set(root ${WORK_DIR}/root)
+  file(REMOVE_RECURSE ${root})
+  set(ENV{DESTDIR} ${root})
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr)
+  unset(ENV{DESTDIR})
+  set(root ${root} PARENT_SCOPE)
+endfunction()
+
+# The value of KEY in a desktop entry's text.
+function(desktop_value text key out)
+  if(NOT text MATCHES "\n${key}=([^\n]*)")
+    message(FATAL_ERROR "the desktop entry has no ${key}=")
+  endif()
+  set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+if(MODE STREQUAL "tree")
+  install_tree()
+  file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
+  list(SORT installed)
+  set(wanted ${expected_files})
+  list(SORT wanted)
+  if(NOT installed STREQUAL wanted)
+    set(missing ${wanted})
+    list(REMOVE_ITEM missing ${installed})
+    set(unexpected ${installed})
+    list(REMOVE_ITEM unexpected ${wanted})
+    message(FATAL_ERROR "missing from the install tree: ${missing}\nnot expected there: ${unexpected}")
+  endif()
+  foreach(program lirvano lirvano-words)
+    execute_process(COMMAND test -x ${root}/usr/bin/${program} RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "usr/bin/${program} is not executable")
+    endif()
+  endforeach()
+  run(${root}/usr/bin/lirvano-words --unicode 0 1000)
+  if(NOT out STREQUAL "1000\tодна тысяча \n")
+    message(FATAL_ERROR "the installed lirvano-words printed [${out}]")
+  endif()
+  foreach(size 16 32 48 64 128 256)
+    file(READ ${root}/usr/share/icons/hicolor/${size}x${size}/apps/${app_id}.png header LIMIT 24 HEX)
+    # PNG signature, IHDR, then width and height as 32-bit big-endian numbers.
+    math(EXPR expected_size "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(SUBSTRING "${expected_size}" 2 -1 hex)
+    string(LENGTH "${hex}" length)
+    math(EXPR padding "8 - ${length}")
+    string(REPEAT "0" ${padding} zeros)
+    set(dimension "${zeros}${hex}")
+    if(NOT header STREQUAL "89504e470d0a1a0a0000000d49484452${dimension}${dimension}")
+      message(FATAL_ERROR "the ${size}x${size} icon is not a ${size}x${size} PNG: ${header}")
+    endif()
+  endforeach()
+
+  # Every caption of the language chooser appears in the manual page's row table.
+  run(gzip -dc ${root}/usr/share/man/man1/lirvano-words.1.gz)
+  set(manual "${out}")
+  if(NOT manual MATCHES "\n\\.SH NAME\nlirvano\\\\-words \\\\- ")
+    message(FATAL_ERROR "the manual page has no NAME line for lirvano-words")
+  endif()
+  file(READ ${SOURCE_DIR}/app/language_table.cpp table)
+  string(REGEX MATCHALL "\n    {\"([^\"\\\\]|\\\\.)*\"" captions "${table}")
+  list(LENGTH captions count)
+  if(NOT count EQUAL 23)
+    message(FATAL_ERROR "found ${count} language rows in app/language_table.cpp, expected 23")
+  endif()
+  set(row 0)
+  foreach(caption IN LISTS captions)
+    string(REGEX REPLACE "^\n    {\"(.*)\"$" "\\1" caption "${caption}")
+    string(REPLACE "\\\"" "\"" caption "${caption}")
+    string(FIND "${manual}" "\n${row}\t${caption}\t" position)
+    if(position EQUAL -1)
+      message(FATAL_ERROR "the manual page has no row ${row} \"${caption}\"")
+    endif()
+    math(EXPR row "${row} + 1")
+  endforeach()
+
+elseif(MODE STREQUAL "desktop")
+  install_tree()
+  set(desktop ${root}/usr/share/applications/${app_id}.desktop)
+  set(metainfo ${root}/usr/share/metainfo/${app_id}.metainfo.xml)
+  # Hints count too: they flag entries that show up twice or nowhere in menus.
+  run(${DESKTOP_FILE_VALIDATE} ${desktop})
+  if(NOT "${out}${err}" STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate:\n${out}${err}")
+  endif()
+  run(${APPSTREAMCLI} validate --no-net --strict ${metainfo})
+
+  file(READ ${desktop} entry)
+  desktop_value("${entry}" Exec exec)
+  desktop_value("${entry}" Icon icon)
+  desktop_value("${entry}" "Comment\\[ru\\]" comment_ru)  # the menu's tooltip in Russian
+  if(NOT EXISTS ${root}/usr/bin/${exec})
+    message(FATAL_ERROR "Exec=${exec} is not an installed program")
+  endif()
+  if(NOT EXISTS ${root}/usr/share/icons/hicolor/scalable/apps/${icon}.svg)
+    message(FATAL_ERROR "Icon=${icon} is not an installed icon")
+  endif()
+  file(READ ${metainfo} component)
+  if(NOT component MATCHES "<launchable type=\"desktop-id\">${app_id}\\.desktop</launchable>")
+    message(FATAL_ERROR "the metainfo does not launch ${app_id}.desktop")
+  endif()
+  if(NOT component MATCHES "<release version=\"${VERSION}\"")
+    message(FATAL_ERROR "the metainfo has no release ${VERSION}")
+  endif()
+
+elseif(MODE STREQUAL "deb")
+  run(${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
+  file(GLOB packages ${WORK_DIR}/*.deb)
+  list(LENGTH packages count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "cpack made ${count} packages: ${packages}")
+  endif()
+  run(${DPKG_DEB} -f ${packages} Package Version Depends)
+  set(control "${out}")
+  if(NOT control MATCHES "Package: lirvano\n" OR NOT control MATCHES "Version: ${VERSION}\n")
+    message(FATAL_ERROR "unexpected package name or version:\n${control}")
+  endif()
+  if(NOT control MATCHES "Depends: ([^\n]*)")
+    message(FATAL_ERROR "the package has no Depends")
+  endif()
+  # Package names only, without versions or alternatives.
+  string(REGEX REPLACE " *\\([^)]*\\)" "" depends "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE " *[,|] *" ";" depends "${depends}")
+  foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-dejavu-core)
+    if(NOT needed IN_LIST depends)
+      message(FATAL_ERROR "Depends lacks ${needed}: ${depends}")
+    endif()
+  endforeach()
+
+  run(${DPKG_DEB} -c ${packages})
+  set(listing "${out}")
+  foreach(file IN LISTS expected_files)
+    string(REPLACE "+" "\\+" pattern "${file}")
+    string(REPLACE "." "\\." pattern "${pattern}")
+    if(NOT listing MATCHES " \\./${pattern}\n")
+      message(FATAL_ERROR "the package lacks /${file}:\n${listing}")
+    endif()
+  endforeach()
+  if(listing MATCHES "/usr/local/")
+    message(FATAL_ERROR "the package installs into /usr/local:\n${listing}")
+  endif()
+
+else()
+  message(FATAL_ERROR "MODE must be tree, desktop or deb")
+endif()

@@ -1,0 +1,197 @@
+// lirvano-sweep [--threads N] [FROM [TO]]: runs every language row's converter
+// over every number from FROM to TO (default 1 ... 999,999,999, the window's
+// range) and checks each result: no character the row's font does not draw
+// (tests/emitted_characters.h), and for numbers the window can show, not empty.
+// Prints per row its time, the numbers checked, the violations and the first
+// few of them. Exit status 0 when nothing was found, 1 when something was,
+// 2 for bad arguments or an unreadable font map.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "emitted_characters.h"
+#include "language_table.h"
+#include "word_table.h"
+
+namespace {
+
+using lirvano::test::CharacterSet;
+
+constexpr int BadArguments = 2;
+constexpr std::int64_t WindowLowest = 1;
+constexpr std::int64_t WindowHighest = 999999999;
+constexpr std::int64_t BlockSize = 1 << 16;  // numbers a thread takes at a time
+constexpr std::size_t ExamplesShown = 5;
+
+const char* const Usage =
+    "usage: lirvano-sweep [--threads N] [FROM [TO]]\n"
+    "  FROM, TO     the range, decimal signed 32-bit (default 1 999999999)\n"
+    "  --threads N  worker threads (default: the number of cores)\n"
+    "Runs every row's converter over every number of the range and reports, per row,\n"
+    "results holding a character the row's font does not draw, and empty results\n"
+    "for numbers from 1 to 999999999.\n";
+
+struct Violation {
+    std::int32_t n;
+    std::u16string words;
+    std::size_t at;  // position of the foreign character; npos: the result is empty
+};
+
+struct Findings {
+    std::int64_t count = 0;
+    std::vector<Violation> first;  // the lowest numbers, at most ExamplesShown
+
+    void add(std::int32_t n, const std::u16string& words, std::size_t at) {
+        ++count;
+        if (first.size() < ExamplesShown) first.push_back({n, words, at});
+    }
+};
+
+// Decimal text of n into out, as the window puts it in the string it hands
+// the converter: a converter that appended would leave these digits behind.
+void decimal(std::int32_t n, std::u16string& out) {
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%d", n);
+    out.assign(digits, digits + length);
+}
+
+// One thread's share: blocks of numbers taken in increasing order, so each
+// thread's findings are in increasing order too.
+void sweepShare(lirvano::WordConverter convert, const CharacterSet& allowed, std::int64_t from, std::int64_t to,
+                std::atomic<std::int64_t>& nextBlock, Findings& findings) {
+    std::u16string words;
+    for (;;) {
+        const std::int64_t first = from + nextBlock.fetch_add(1) * BlockSize;
+        if (first > to) return;
+        const std::int64_t last = std::min(to, first + BlockSize - 1);
+        for (std::int64_t v = first; v <= last; ++v) {
+            const auto n = static_cast<std::int32_t>(v);
+            decimal(n, words);
+            convert(n, words);
+            const std::size_t foreign = lirvano::test::FirstForeignCharacter(allowed, words);
+            if (foreign != std::u16string::npos) {
+                findings.add(n, words, foreign);
+            } else if (words.empty() && v >= WindowLowest && v <= WindowHighest) {
+                findings.add(n, words, std::u16string::npos);
+            }
+        }
+    }
+}
+
+std::string utf8(std::u16string_view text) {
+    std::string out;
+    lirvano::appendUtf8(out, text);
+    return out;
+}
+
+std::optional<std::int32_t> parseDecimal(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return std::nullopt;
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > limit) return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+int fail(const char* message) {
+    std::fprintf(stderr, "lirvano-sweep: %s (try --help)\n", message);
+    return BadArguments;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    if (args.size() >= 2 && args[0] == "--threads") {
+        const auto count = parseDecimal(args[1]);
+        if (!count || *count < 1 || *count > 256) return fail("--threads takes a number from 1 to 256");
+        threads = static_cast<unsigned>(*count);
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() > 2) return fail("expected [--threads N] [FROM [TO]]");
+    std::int64_t from = WindowLowest;
+    std::int64_t to = WindowHighest;
+    if (!args.empty()) {
+        const auto value = parseDecimal(args[0]);
+        if (!value) return fail("FROM must be a decimal signed 32-bit integer");
+        from = *value;
+    }
+    if (args.size() == 2) {
+        const auto value = parseDecimal(args[1]);
+        if (!value) return fail("TO must be a decimal signed 32-bit integer");
+        to = *value;
+    }
+    if (from > to) return fail("FROM is above TO");
+
+    std::vector<CharacterSet> allowed;
+    try {
+        for (const lirvano::LanguageRow& row : lirvano::LanguageTable)
+            allowed.push_back(lirvano::test::FontCharacters(row.fontName, LIRVANO_FONT_DIR));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lirvano-sweep: %s\n", e.what());
+        return BadArguments;
+    }
+
+    std::printf("every row on %lld ... %lld, %u threads\n", static_cast<long long>(from), static_cast<long long>(to),
+                threads);
+    std::fflush(stdout);
+    const auto sweepStart = std::chrono::steady_clock::now();
+    std::int64_t total = 0;
+    for (std::size_t r = 0; r < lirvano::LanguageTable.size(); ++r) {
+        const lirvano::LanguageRow& row = lirvano::LanguageTable[r];
+        const auto start = std::chrono::steady_clock::now();
+        std::atomic<std::int64_t> nextBlock{0};
+        std::vector<Findings> findings(threads);
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < threads; ++t)
+            workers.emplace_back(sweepShare, row.converter, std::cref(allowed[r]), from, to, std::ref(nextBlock),
+                                 std::ref(findings[t]));
+        for (std::thread& w : workers) w.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+        Findings all;
+        for (const Findings& f : findings) {
+            all.count += f.count;
+            all.first.insert(all.first.end(), f.first.begin(), f.first.end());
+        }
+        std::sort(all.first.begin(), all.first.end(), [](const Violation& a, const Violation& b) { return a.n < b.n; });
+        if (all.first.size() > ExamplesShown) all.first.resize(ExamplesShown);
+        total += all.count;
+
+        const std::string result = all.count == 0 ? "ok" : std::to_string(all.count) + " violations";
+        std::printf("row %2zu  %-8s %8.1f s  %s  (%s)\n", r, row.fontName, seconds, result.c_str(), row.caption);
+        for (const Violation& v : all.first) {
+            if (v.at == std::u16string::npos) {
+                std::printf("    %d: empty\n", v.n);
+            } else {
+                std::printf("    %d: U+%04X at %zu in \"%s\"\n", v.n, static_cast<unsigned>(v.words[v.at]), v.at,
+                            utf8(v.words).c_str());
+            }
+        }
+        std::fflush(stdout);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sweepStart).count();
+    std::printf("all rows: %.1f s, %lld violations\n", seconds, static_cast<long long>(total));
+    return total == 0 ? 0 : 1;
+}
