@@ -196,13 +196,17 @@ void TForm1::Button1Click() {
     const std::size_t rows = from > to ? 1 : static_cast<std::size_t>(to - from) + 1;
     ListBox1->Items().Reserve(rows);
     ListBox2->Items().Reserve(rows);
+    // One string serves the whole loop: it takes n's decimal text, which goes to
+    // the digits list, and then the converter replaces it with n's words. Each
+    // row gets a copy of just its size; a fresh string per number would grow
+    // (and move) several times while a converter appends its pieces.
+    std::u16string s;
     std::int32_t n = from;
     do {
-        std::u16string s;
         Decimal(n, s);
         ListBox2->Items().Add(s);
         row.converter(n, s);
-        ListBox1->Items().Add(std::move(s));
+        ListBox1->Items().Add(s);
         ++n;
     } while (n <= to);
 

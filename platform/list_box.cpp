@@ -13,6 +13,11 @@ int ListItems::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Count();
 }
 
+QModelIndex ListItems::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || row >= Count()) return {};
+    return createIndex(row, column);
+}
+
 QVariant ListItems::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= Count()) return {};
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};

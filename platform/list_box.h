@@ -33,6 +33,9 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The view asks for the index of every row each time it lays the list out;
+    // answered here without the base class's round of virtual calls.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
 
     void Add(std::u16string text);
     void Clear();

@@ -1,5 +1,6 @@
 // Czech, in the transliteration drawn by the Orvik05x script font.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -32,6 +33,9 @@ constexpr Word MillionFew = u" miliony ";
 constexpr Word MillionMany = u" milionû ";
 constexpr Word Zero = u"nula";
 
+void CzechThousands(std::int32_t t, std::u16string& s);
+void CzechMillions(std::int32_t m, std::u16string& s);
+
 // Appends the words of n >= 0; 0 appends nothing. A ten and its unit are one
 // word, so no blank stands between them.
 void CzechSpell(std::int32_t n, std::u16string& s) {
@@ -53,45 +57,55 @@ void CzechSpell(std::int32_t n, std::u16string& s) {
         }
         CzechSpell(r, s);
     } else if (n < 1000000) {
-        const std::int32_t r = n % 1000;
-        if (n < 2000) {
-            s += ThousandOne;
-        } else if (n < 5000) {
-            CzechSpell(n / 1000, s);
-            s += ThousandFew;
-        } else {
-            CzechSpell(n / 1000, s);
-            s += Blank;
-            s += ThousandMany;
-            s += Blank;
-        }
-        CzechSpell(r, s);
+        CzechThousands(n / 1000, s);
+        CzechSpell(n % 1000, s);
     } else {
-        const std::int32_t r = n % 1000000;
-        if (n < 2000000) {
-            s += MillionOne;
-        } else if (n < 5000000) {
-            CzechSpell(n / 1000000, s);
-            s += MillionFew;
-        } else {
-            CzechSpell(n / 1000000, s);
-            s += MillionMany;
-        }
-        CzechSpell(r, s);
+        CzechMillions(n / 1000000, s);
+        CzechSpell(n % 1000000, s);
+    }
+}
+
+void CzechThousands(std::int32_t t, std::u16string& s) {
+    if (t == 0) return;
+    if (t < 2) {
+        s += ThousandOne;
+    } else if (t < 5) {
+        CzechSpell(t, s);
+        s += ThousandFew;
+    } else {
+        CzechSpell(t, s);
+        s += Blank;
+        s += ThousandMany;
+        s += Blank;
+    }
+}
+
+void CzechMillions(std::int32_t m, std::u16string& s) {
+    if (m == 0) return;
+    if (m < 2) {
+        s += MillionOne;
+    } else if (m < 5) {
+        CzechSpell(m, s);
+        s += MillionFew;
+    } else {
+        CzechSpell(m, s);
+        s += MillionMany;
     }
 }
 
 }  // namespace
 
 // The tables hold no zero, and the spelling covers only positive numbers:
-// 0 and every negative number read "nula".
+// 0 and every negative number read "nula". The words of each millions count,
+// thousands group and units group are worked out once.
 void CzechWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{{2148, CzechMillions}, {1000, CzechThousands}, {1000, CzechSpell}};
     s.clear();
     if (n <= 0) {
         s = Zero;
         return;
     }
-    CzechSpell(n, s);
+    pieces.append(n, s);
 }
 
 }  // namespace lirvano

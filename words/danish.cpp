@@ -2,6 +2,7 @@
 // "og" ("enogtyve"), hundred and thousand directly after their multiplier and
 // followed by a blank, "million" with no plural and no blank after it.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -28,6 +29,9 @@ constexpr Word OneMillionCount = u"en";  // only for a count of exactly one
 constexpr Word Million = u"million";
 constexpr Word Zero = u"nul";
 
+void DanishThousands(std::int32_t t, std::u16string& out);
+void DanishMillions(std::int32_t m, std::u16string& out);
+
 // Appends the words of n >= 0 (nothing for 0).
 void DanishSpell(std::int32_t n, std::u16string& out) {
     if (n <= 0) return;
@@ -46,38 +50,50 @@ void DanishSpell(std::int32_t n, std::u16string& out) {
         out += Blank;
         DanishSpell(n % 100, out);
     } else if (n < 1000000) {
-        const std::size_t start = out.size();
-        DanishSpell(n / 1000, out);
-        // "tusind" joins its multiplier directly, so the blank a closing
-        // "hundred(e)" left goes; a blank further inside stays.
-        if (out.size() > start && out.back() == u' ') out.pop_back();
-        out += Thousand;
-        out += Blank;
+        DanishThousands(n / 1000, out);
         DanishSpell(n % 1000, out);
     } else {
-        // The count may pass 999 (above 999,999,999); it is then spelled with
-        // "tusind" like any other number. Its trailing blank is kept.
-        const std::int32_t m = n / 1000000;
-        if (m == 1) {
-            out += OneMillionCount;
-        } else {
-            DanishSpell(m, out);
-        }
-        out += Million;
+        DanishMillions(n / 1000000, out);
         DanishSpell(n % 1000000, out);
     }
 }
 
+void DanishThousands(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    const std::size_t start = out.size();
+    DanishSpell(t, out);
+    // "tusind" joins its multiplier directly, so the blank a closing
+    // "hundred(e)" left goes; a blank further inside stays.
+    if (out.size() > start && out.back() == u' ') out.pop_back();
+    out += Thousand;
+    out += Blank;
+}
+
+void DanishMillions(std::int32_t m, std::u16string& out) {
+    // The count may pass 999 (above 999,999,999); it is then spelled with
+    // "tusind" like any other number. Its trailing blank is kept.
+    if (m <= 0) return;
+    if (m == 1) {
+        out += OneMillionCount;
+    } else {
+        DanishSpell(m, out);
+    }
+    out += Million;
+}
+
 }  // namespace
 
-// Negative numbers have no words of their own here; they read as zero.
+// Negative numbers have no words of their own here; they read as zero. The
+// words of each millions count, thousands group and units group are worked
+// out once.
 void DanishWords(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{{2148, DanishMillions}, {1000, DanishThousands}, {1000, DanishSpell}};
     out.clear();
     if (n <= 0) {
         out += Zero;
         return;
     }
-    DanishSpell(n, out);
+    pieces.append(n, out);
 }
 
 }  // namespace lirvano

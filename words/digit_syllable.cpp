@@ -1,6 +1,7 @@
 // Digit syllables: the decimal digits of the number one by one, each as a
 // fixed two-letter syllable, written together as one word.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -11,15 +12,8 @@ constexpr Word DigitSyllables[] = {
     u"ze", u"un", u"to", u"ti", u"ka", u"si", u"sa", u"et", u"po", u"ni",
 };
 
-}  // namespace
-
-// A minus sign has no syllable; negative numbers read as zero.
-void DigitSyllableWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    if (n <= 0) {
-        appendWord(out, DigitSyllables, 0);
-        return;
-    }
+// Appends the syllables of the digits of n > 0, the most significant first.
+void AppendSyllables(std::int32_t n, std::u16string& out) {
     // Digits come out least significant first; a 32-bit value has at most ten.
     std::int32_t digits[10];
     int count = 0;
@@ -28,6 +22,43 @@ void DigitSyllableWords(std::int32_t n, std::u16string& out) {
         n /= 10;
     }
     while (count > 0) appendWord(out, DigitSyllables, digits[--count]);
+}
+
+// Appends the syllables of a group of three digits g (0 ... 999), its zeros
+// in front included.
+void AppendThreeSyllables(int g, std::u16string& out) {
+    appendWord(out, DigitSyllables, g / 100);
+    appendWord(out, DigitSyllables, g / 10 % 10);
+    appendWord(out, DigitSyllables, g % 10);
+}
+
+// The syllables of every group of three digits, worked out once: as the first
+// group of a number (no zeros in front) and as any later group.
+struct SyllableGroups {
+    PieceTable first;
+    PieceTable later;
+};
+
+}  // namespace
+
+// A minus sign has no syllable; negative numbers read as zero.
+void DigitSyllableWords(std::int32_t n, std::u16string& out) {
+    static const SyllableGroups groups{{1000, AppendSyllables}, {1000, AppendThreeSyllables}};
+    out.clear();
+    if (n <= 0) {
+        appendWord(out, DigitSyllables, 0);
+        return;
+    }
+    // Groups of three digits come out least significant first; a 32-bit value
+    // has at most three below its first group.
+    int later[3];
+    int count = 0;
+    while (n >= 1000) {
+        later[count++] = n % 1000;
+        n /= 1000;
+    }
+    out += groups.first[n];
+    while (count > 0) out += groups.later[later[--count]];
 }
 
 }  // namespace lirvano

@@ -3,6 +3,7 @@
 // multiplier and followed by a blank, " miljoen " between blanks; "een" is
 // the same everywhere and "miljoen" has no plural.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -34,6 +35,9 @@ void dropTrailingBlank(std::u16string& out, std::size_t start) {
     if (out.size() > start && out.back() == u' ') out.pop_back();
 }
 
+void DutchThousands(std::int32_t t, std::u16string& out);
+void DutchMillions(std::int32_t m, std::u16string& out);
+
 // Appends the words of n >= 0 (nothing for 0).
 void DutchSpell(std::int32_t n, std::u16string& out) {
     if (n <= 0) return;
@@ -55,39 +59,51 @@ void DutchSpell(std::int32_t n, std::u16string& out) {
         out += Blank;
         DutchSpell(n % 100, out);
     } else if (n < 1000000) {
-        const std::size_t start = out.size();
-        DutchSpell(n / 1000, out);
-        dropTrailingBlank(out, start);
-        out += Thousand;
-        out += Blank;
+        DutchThousands(n / 1000, out);
         DutchSpell(n % 1000, out);
     } else {
-        // The count may pass 999 (above 999,999,999); it is then spelled with
-        // "duizend" like any other number.
-        const std::int32_t m = n / 1000000;
-        const std::size_t start = out.size();
-        if (m == 1) {
-            out += OneMillionCount;
-        } else {
-            DutchSpell(m, out);
-        }
-        // " miljoen " brings its own leading blank.
-        dropTrailingBlank(out, start);
-        out += Million;
+        DutchMillions(n / 1000000, out);
         DutchSpell(n % 1000000, out);
     }
 }
 
+void DutchThousands(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    const std::size_t start = out.size();
+    DutchSpell(t, out);
+    dropTrailingBlank(out, start);
+    out += Thousand;
+    out += Blank;
+}
+
+void DutchMillions(std::int32_t m, std::u16string& out) {
+    // The count may pass 999 (above 999,999,999); it is then spelled with
+    // "duizend" like any other number.
+    if (m <= 0) return;
+    const std::size_t start = out.size();
+    if (m == 1) {
+        out += OneMillionCount;
+    } else {
+        DutchSpell(m, out);
+    }
+    // " miljoen " brings its own leading blank.
+    dropTrailingBlank(out, start);
+    out += Million;
+}
+
 }  // namespace
 
-// Negative numbers have no words of their own here; they read as zero.
+// Negative numbers have no words of their own here; they read as zero. The
+// words of each millions count, thousands group and units group are worked
+// out once.
 void DutchWords(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{{2148, DutchMillions}, {1000, DutchThousands}, {1000, DutchSpell}};
     out.clear();
     if (n <= 0) {
         out += Zero;
         return;
     }
-    DutchSpell(n, out);
+    pieces.append(n, out);
 }
 
 }  // namespace lirvano

@@ -1,6 +1,7 @@
 // English, lower case, one blank between words: "and" after a group's
 // hundreds, a comma between the millions, thousands and units groups.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -62,26 +63,44 @@ void EnglishGroup(int g, std::u16string& out) {
     }
 }
 
+// A group g (0 ... 999; nothing for 0) with the word after it, kept with the
+// comma and blank that join it to a group before it.
+template <const Word& Suffix>
+void EnglishPiece(int g, std::u16string& out) {
+    if (g == 0) return;
+    out += GroupSeparator;
+    EnglishGroup(g, out);
+    out += Suffix;
+}
+
+constexpr Word NoSuffix = u"";
+
 }  // namespace
 
 // Only the units, thousands and millions groups are spelled; higher digits are
 // dropped. The groups are written from the millions down, a comma going
-// between two groups that are both present. A negative number has no positive
-// group and so yields the same empty text as zero.
+// between two groups that are both present; the words of each group value are
+// worked out once. A negative number has no positive group and so yields the
+// same empty text as zero.
 void EnglishWords(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{
+        {1000, EnglishPiece<Million>}, {1000, EnglishPiece<Thousand>}, {1000, EnglishPiece<NoSuffix>}};
     out.clear();
     if (n <= 0) return;
-    const int groups[3] = {
-        static_cast<int>((n / 1000000) % 1000),
-        static_cast<int>((n / 1000) % 1000),
-        static_cast<int>(n % 1000),
-    };
-    const Word suffixes[3] = {Million, Thousand, Word{}};
-    for (int i = 0; i < 3; ++i) {
-        if (groups[i] == 0) continue;
-        if (!out.empty()) out += GroupSeparator;
-        EnglishGroup(groups[i], out);
-        out += suffixes[i];
+    const Word millions = pieces.millions[(n / 1000000) % 1000];
+    const Word thousands = pieces.thousands[(n / 1000) % 1000];
+    const Word units = pieces.units[n % 1000];
+    // The first group present follows nothing: it goes without the separator.
+    const std::size_t skip = GroupSeparator.size();
+    if (!millions.empty()) {
+        out += millions.substr(skip);
+        out += thousands;
+        out += units;
+    } else if (!thousands.empty()) {
+        out += thousands.substr(skip);
+        out += units;
+    } else if (!units.empty()) {
+        out += units.substr(skip);
     }
 }
 

@@ -2,6 +2,7 @@
 // "miliono" after it ("dumil "); tens, hundreds and the group words carry a
 // trailing blank, which stays at the end when nothing follows.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -37,21 +38,10 @@ void EsperantoGroup(int v, std::u16string& s) {
     if (u > 0) appendWord(s, EsperantoUnits, u);
 }
 
-}  // namespace
-
-// Negative numbers yield the empty text: none of their digits is positive.
-// From 1,000,000,000 on, the millions count (1000 ... 2147) is written with
-// its own "mil", as any other count of thousands.
-void EsperantoWords(std::int32_t n, std::u16string& s) {
-    s.clear();
-    if (n == 0) {
-        s += Zero;
-        return;
-    }
-    if (n < 0) return;
-
-    const int m = n / 1000000;
-    const int k = n / 1000;
+// The millions count m (0 ... 2147) with "miliono" after it. From
+// 1,000,000,000 on, the count (1000 ... 2147) is written with its own "mil",
+// as any other count of thousands.
+void EsperantoMillions(int m, std::u16string& s) {
     if (m > 0) {
         if (m / 1000 % 1000 > 0) {
             EsperantoGroup(m / 1000, s);
@@ -62,12 +52,31 @@ void EsperantoWords(std::int32_t n, std::u16string& s) {
         s += Million;
         s += Blank;
     }
-    if (k % 1000 > 0) {
-        EsperantoGroup(k, s);
+}
+
+// The thousands group t (0 ... 999) with "mil" after it.
+void EsperantoThousands(int t, std::u16string& s) {
+    if (t > 0) {
+        EsperantoGroup(t, s);
         s += Thousand;
         s += Blank;
     }
-    EsperantoGroup(n, s);
+}
+
+}  // namespace
+
+// Negative numbers yield the empty text: none of their digits is positive.
+// The words of each millions count, thousands group and units group are
+// worked out once.
+void EsperantoWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{{2148, EsperantoMillions}, {1000, EsperantoThousands}, {1000, EsperantoGroup}};
+    s.clear();
+    if (n == 0) {
+        s += Zero;
+        return;
+    }
+    if (n < 0) return;
+    pieces.append(n, s);
 }
 
 }  // namespace lirvano

@@ -1,5 +1,6 @@
 // French, in lower case, with hyphens inside the compound tens.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -93,56 +94,79 @@ void squeezeBlanks(std::u16string& s) {
     s.resize(w);
 }
 
+// The pieces below are written with blanks on either side and squeezed; each
+// is kept with one blank in front, the blank that joins it to the piece before.
+void squeezedPiece(std::u16string& s) {
+    squeezeBlanks(s);
+    if (!s.empty()) s.insert(s.begin(), u' ');
+}
+
+// The milliards and the millions of a number whose millions count is b
+// (0 ... 2147); nothing below a million.
+void FrenchMillions(int b, std::u16string& s) {
+    if (b >= 1000) FrenchBigGroup(b / 1000, Milliard, s);
+    if (b >= 1) FrenchBigGroup(b % 1000, Million, s);
+    squeezedPiece(s);
+}
+
+// The thousands group (0 ... 999) with "mille" after it.
+void FrenchThousands(int thousands, std::u16string& s) {
+    const int h = thousands / 100;
+    const int d = thousands / 10 % 10;
+    const int u = thousands % 10;
+    FrenchGroupHundreds(h, false, s);
+    if (thousands != 1) {
+        // "quatre-vingt" stays singular before "mille".
+        if (d == 8 && u == 0) {
+            appendWord(s, FrenchTens, 8);
+        } else {
+            FrenchTwoDigits(d, u, s);
+        }
+    }
+    if (thousands > 0) s += Thousand;
+    s += Blank;
+    squeezedPiece(s);
+}
+
+// The last group (0 ... 999).
+void FrenchLast(int last, std::u16string& s) {
+    const int h = last / 100;
+    const int d = last / 10 % 10;
+    const int u = last % 10;
+    if (h >= 2) appendWord(s, FrenchUnits, h);
+    if (h >= 1) s += HundredLast;
+    s += (d == 0 && u == 0 && h >= 2) ? Plural : Blank;
+    FrenchTwoDigits(d, u, s);
+    squeezedPiece(s);
+}
+
 }  // namespace
 
-// The pieces are appended from the highest group down; the blanks that empty
-// groups leave behind are squeezed out at the end.
+// The words are those of the millions, the thousands and the last group, each
+// written with the blanks around it squeezed to one and worked out once; every
+// group but the last ends in a blank, so no word runs on into the next group
+// and the groups join with one blank.
 void FrenchWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{{2148, FrenchMillions}, {1000, FrenchThousands}, {1000, FrenchLast}};
     s.clear();
     if (n <= 0) {  // negatives read as zero
         s += Zero;
         return;
     }
-    if (n < 10) {
-        appendWord(s, FrenchUnits, n);
-        return;
+    const Word millions = pieces.millions[n / 1000000];
+    const Word thousands = pieces.thousands[n / 1000 % 1000];
+    const Word last = pieces.units[n % 1000];
+    // The first piece present is joined to nothing: it goes without its blank.
+    if (!millions.empty()) {
+        s += millions.substr(1);
+        s += thousands;
+        s += last;
+    } else if (!thousands.empty()) {
+        s += thousands.substr(1);
+        s += last;
+    } else if (!last.empty()) {
+        s += last.substr(1);
     }
-
-    const int milliards = n / 1000000000;
-    const int millions = n / 1000000 % 1000;
-    const int thousands = n / 1000 % 1000;
-    const int last = n % 1000;
-
-    if (n >= 1000000000) FrenchBigGroup(milliards, Milliard, s);
-    if (n >= 1000000) FrenchBigGroup(millions, Million, s);
-    if (n >= 1000) {
-        const int h = thousands / 100;
-        const int d = thousands / 10 % 10;
-        const int u = thousands % 10;
-        FrenchGroupHundreds(h, false, s);
-        if (thousands != 1) {
-            // "quatre-vingt" stays singular before "mille".
-            if (d == 8 && u == 0) {
-                appendWord(s, FrenchTens, 8);
-            } else {
-                FrenchTwoDigits(d, u, s);
-            }
-        }
-        if (thousands > 0) s += Thousand;
-        s += Blank;
-    }
-
-    const int d = last / 10 % 10;
-    const int u = last % 10;
-    if (n >= 100) {
-        const int h = last / 100;
-        if (h >= 2) appendWord(s, FrenchUnits, h);
-        if (h >= 1) s += HundredLast;
-        s += (d == 0 && u == 0 && h >= 2) ? Plural : Blank;
-    }
-    FrenchTwoDigits(d, u, s);
-
-    squeezeBlanks(s);
 }
 
 }  // namespace lirvano

@@ -1,6 +1,7 @@
 // German, written as one lower-case word: the unit before the ten ("einund-
 // zwanzig"), hundred, thousand and million directly after their multiplier.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -29,6 +30,9 @@ constexpr Word One = u"eins";
 constexpr Word EndingTested = u"ein";
 constexpr Word EndingAdded = u"s";
 
+void GermanThousands(std::int32_t t, std::u16string& out);
+void GermanMillions(std::int32_t m, std::u16string& out);
+
 // Appends the words of n >= 0 (nothing for 0), without the rules that only a
 // whole number gets: the words for 0 and 1 and the final "s".
 void GermanSpell(std::int32_t n, std::u16string& out) {
@@ -49,32 +53,52 @@ void GermanSpell(std::int32_t n, std::u16string& out) {
         out += GermanHundred;
         GermanSpell(n % 100, out);
     } else if (n < 1000000) {
-        GermanSpell(n / 1000, out);
-        out += Thousand;
+        GermanThousands(n / 1000, out);
         GermanSpell(n % 1000, out);
     } else {
-        // The count may pass 999 (above 999,999,999); it is then spelled with
-        // "tausend" like any other number.
-        const std::int32_t m = n / 1000000;
-        if (m == 1) {
-            out += OneMillionCount;
-        } else {
-            GermanSpell(m, out);
-        }
-        out += Million;
-        if (m > 1) out += MillionPlural;
+        GermanMillions(n / 1000000, out);
         GermanSpell(n % 1000000, out);
     }
+}
+
+void GermanThousands(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    GermanSpell(t, out);
+    out += Thousand;
+}
+
+void GermanMillions(std::int32_t m, std::u16string& out) {
+    // The count may pass 999 (above 999,999,999); it is then spelled with
+    // "tausend" like any other number.
+    if (m <= 0) return;
+    if (m == 1) {
+        out += OneMillionCount;
+    } else {
+        GermanSpell(m, out);
+    }
+    out += Million;
+    if (m > 1) out += MillionPlural;
 }
 
 bool endsWith(const std::u16string& s, Word tail) {
     return s.size() >= tail.size() && Word(s).substr(s.size() - tail.size()) == tail;
 }
 
+// The units group u as the end of a whole number: a closing "ein" is the unit
+// one standing alone and becomes "eins". Every other group ends in "tausend",
+// "million" or "millionen", so only this one can end in "ein".
+void GermanLastGroup(std::int32_t u, std::u16string& out) {
+    GermanSpell(u, out);
+    if (endsWith(out, EndingTested)) out += EndingAdded;
+}
+
 }  // namespace
 
-// Negative numbers have no words of their own here; they read as zero.
+// Negative numbers have no words of their own here; they read as zero. The
+// words of each millions count, thousands group and units group are worked
+// out once.
 void GermanWords(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{{2148, GermanMillions}, {1000, GermanThousands}, {1000, GermanLastGroup}};
     out.clear();
     if (n <= 0) {
         out += Zero;
@@ -84,9 +108,7 @@ void GermanWords(std::int32_t n, std::u16string& out) {
         out += One;
         return;
     }
-    GermanSpell(n, out);
-    // A closing "ein" is the unit one standing alone: it becomes "eins".
-    if (endsWith(out, EndingTested)) out += EndingAdded;
+    pieces.append(n, out);
 }
 
 }  // namespace lirvano

@@ -2,6 +2,7 @@
 // ("zwanzigeins", "zehneins"), one word per group of three digits, "tausend"
 // and "million" attached to their group and one blank between groups.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -42,27 +43,31 @@ void German21Group(int g, std::u16string& out) {
     if (u > 0) appendWord(out, German21Units, u);
 }
 
+// A group g (0 ... 999; nothing for 0) with the word after it.
+template <const Word& Suffix>
+void German21Piece(int g, std::u16string& out) {
+    if (g == 0) return;
+    German21Group(g, out);
+    out += Suffix;
+}
+
+constexpr Word NoSuffix = u"";
+
 }  // namespace
 
 // Only the units, thousands and millions groups are spelled; higher digits are
-// dropped. The groups are written from the millions down; the blank after
-// "tausend "/"million " separates it from the next group, and is dropped when
-// no group follows. A negative number has no positive group and so yields the same empty text
-// as zero.
+// dropped. The groups are written from the millions down, the words of each
+// group value worked out once; the blank after "tausend "/"million " separates
+// it from the next group, and is dropped when no group follows. A negative
+// number has no positive group and so yields the same empty text as zero.
 void German21Words(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{
+        {1000, German21Piece<Million>}, {1000, German21Piece<Thousand>}, {1000, German21Piece<NoSuffix>}};
     out.clear();
     if (n <= 0) return;
-    const int groups[3] = {
-        static_cast<int>((n / 1000000) % 1000),
-        static_cast<int>((n / 1000) % 1000),
-        static_cast<int>(n % 1000),
-    };
-    const Word suffixes[3] = {Million, Thousand, Word{}};
-    for (int i = 0; i < 3; ++i) {
-        if (groups[i] == 0) continue;
-        German21Group(groups[i], out);
-        out += suffixes[i];
-    }
+    out += pieces.millions[(n / 1000000) % 1000];
+    out += pieces.thousands[(n / 1000) % 1000];
+    out += pieces.units[n % 1000];
     if (!out.empty() && out.back() == u' ') out.pop_back();
 }
 

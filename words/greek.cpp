@@ -1,5 +1,6 @@
 // Greek, in the transliteration drawn by the Orvik05g script font.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -30,6 +31,9 @@ constexpr Word MillionMany = u" ekatommuria ";
 constexpr Word Zero = u"mhden";
 constexpr Word One = u"enaV";
 
+void GreekThousands(std::int32_t t, std::u16string& s);
+void GreekMillions(std::int32_t m, std::u16string& s);
+
 // Appends the words of n (n >= 0); nothing for 0. The blank after a thousands
 // or millions word stays even when nothing follows it.
 void GreekSpell(std::int32_t n, std::u16string& s) {
@@ -52,36 +56,47 @@ void GreekSpell(std::int32_t n, std::u16string& s) {
             GreekSpell(n % 100, s);
         }
     } else if (n < 1000000) {
-        if (n / 1000 == 1) {
-            s += ThousandOne;
-        } else {
-            GreekSpell(n / 1000, s);
-            s += ThousandMany;
-        }
+        GreekThousands(n / 1000, s);
         GreekSpell(n % 1000, s);
     } else {
-        const std::int32_t m = n / 1000000;
-        if (m == 1) {
-            s += MillionOne;
-        } else {
-            GreekSpell(m, s);
-            s += MillionMany;
-        }
+        GreekMillions(n / 1000000, s);
         GreekSpell(n % 1000000, s);
+    }
+}
+
+void GreekThousands(std::int32_t t, std::u16string& s) {
+    if (t == 0) return;
+    if (t == 1) {
+        s += ThousandOne;
+    } else {
+        GreekSpell(t, s);
+        s += ThousandMany;
+    }
+}
+
+void GreekMillions(std::int32_t m, std::u16string& s) {
+    if (m == 0) return;
+    if (m == 1) {
+        s += MillionOne;
+    } else {
+        GreekSpell(m, s);
+        s += MillionMany;
     }
 }
 
 }  // namespace
 
-// Negative numbers have no words of their own; they read as zero.
+// Negative numbers have no words of their own; they read as zero. The words
+// of each millions count, thousands group and units group are worked out once.
 void GreekWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{{2148, GreekMillions}, {1000, GreekThousands}, {1000, GreekSpell}};
     s.clear();
     if (n <= 0) {
         s += Zero;
     } else if (n == 1) {
         s += One;
     } else {
-        GreekSpell(n, s);
+        pieces.append(n, s);
     }
 }
 

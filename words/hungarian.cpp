@@ -5,6 +5,7 @@
 //
 // The words are in the Orvik05x transliteration: [ is ő.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -37,6 +38,9 @@ constexpr Word Million = u"millió";
 constexpr Word Zero = u"nulla";
 constexpr Word One = u"egy";
 
+void HungarianThousands(std::int32_t t, std::u16string& out);
+void HungarianMillions(std::int32_t m, std::u16string& out);
+
 // Appends the word of n >= 0 (nothing for 0).
 void HungarianSpell(std::int32_t n, std::u16string& out) {
     if (n <= 0) return;
@@ -55,33 +59,45 @@ void HungarianSpell(std::int32_t n, std::u16string& out) {
         appendWord(out, HungarianHundreds, n / 100);
         HungarianSpell(n % 100, out);
     } else if (n < 1000000) {
-        // Only a count of exactly two takes "két"; 12, 22 or 102 thousand keep
-        // the unit word "kettő".
-        if (n / 1000 == 2) {
-            out += TwoThousand;
-        } else {
-            HungarianSpell(n / 1000, out);
-            out += Thousand;
-        }
+        HungarianThousands(n / 1000, out);
         HungarianSpell(n % 1000, out);
     } else {
-        // Above 999,999,999 the count passes 999 and is spelled with "ezer"
-        // (2000 millions begin with "kétezer").
-        const std::int32_t m = n / 1000000;
-        if (m == 2) {
-            out += TwoMillionCount;
-        } else if (m != 1) {
-            HungarianSpell(m, out);
-        }
-        out += Million;
+        HungarianMillions(n / 1000000, out);
         HungarianSpell(n % 1000000, out);
     }
 }
 
+void HungarianThousands(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    // Only a count of exactly two takes "két"; 12, 22 or 102 thousand keep
+    // the unit word "kettő".
+    if (t == 2) {
+        out += TwoThousand;
+    } else {
+        HungarianSpell(t, out);
+        out += Thousand;
+    }
+}
+
+void HungarianMillions(std::int32_t m, std::u16string& out) {
+    // Above 999,999,999 the count passes 999 and is spelled with "ezer"
+    // (2000 millions begin with "kétezer").
+    if (m <= 0) return;
+    if (m == 2) {
+        out += TwoMillionCount;
+    } else if (m != 1) {
+        HungarianSpell(m, out);
+    }
+    out += Million;
+}
+
 }  // namespace
 
-// Negative numbers have no words of their own here; they read as zero.
+// Negative numbers have no words of their own here; they read as zero. The
+// words of each millions count, thousands group and units group are worked
+// out once.
 void HungarianWords(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{{2148, HungarianMillions}, {1000, HungarianThousands}, {1000, HungarianSpell}};
     out.clear();
     if (n <= 0) {
         out += Zero;
@@ -91,7 +107,7 @@ void HungarianWords(std::int32_t n, std::u16string& out) {
         out += One;
         return;
     }
-    HungarianSpell(n, out);
+    pieces.append(n, out);
 }
 
 }  // namespace lirvano

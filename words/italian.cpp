@@ -1,6 +1,7 @@
 // Italian, written as one word; a word ending in a vowel drops it before a
 // word that begins with one, but only inside a group of three digits.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -71,16 +72,20 @@ void ItalianGroup(int a, std::u16string& s) {
     ItalianElide(s, from, split);
 }
 
-// 0 ... 999,999.
-void ItalianThousands(int a, std::u16string& s) {
-    const int n = a / 1000;
-    const int r = a % 1000;
-    if (n == 1) {
+// The thousands of a group count t (0 ... 999): "mille" alone for one.
+void ItalianThousandsGroup(int t, std::u16string& s) {
+    if (t == 1) {
         s += ThousandOne;
-    } else if (n > 1) {
-        ItalianGroup(n, s);
+    } else if (t > 1) {
+        ItalianGroup(t, s);
         s += Thousands;
     }
+}
+
+// 0 ... 999,999.
+void ItalianThousands(int a, std::u16string& s) {
+    ItalianThousandsGroup(a / 1000, s);
+    const int r = a % 1000;
     if (r > 0) ItalianGroup(r, s);
 }
 
@@ -97,7 +102,7 @@ void ItalianMillions(int a, std::u16string& s) {
     if (r > 0) ItalianThousands(r, s);
 }
 
-// 20 ... 2,147,483,648 (the magnitude of the most negative input included).
+// 0 ... 2,147,483,648 (the magnitude of the most negative input included).
 void ItalianBillions(long long a, std::u16string& s) {
     const int g = static_cast<int>(a / 1000000000);
     const int r = static_cast<int>(a % 1000000000);
@@ -110,22 +115,39 @@ void ItalianBillions(long long a, std::u16string& s) {
     if (r > 0) ItalianMillions(r, s);
 }
 
+// The milliards and millions of a millions count b (0 ... 2147).
+void ItalianBillionsAndMillions(int b, std::u16string& s) {
+    ItalianBillions(static_cast<long long>(b) * 1000000, s);
+}
+
+// The last group u as the end of a number of 20 or more: a final "tre" after
+// other words carries its accent ("ventitré"). The groups above end in "mille",
+// "mila", "milione", "milioni", "miliardo" or "miliardi", so only this one can
+// end in "tre".
+void ItalianLastGroup(int u, std::u16string& s) {
+    ItalianGroup(u, s);
+    const std::size_t k = s.size();
+    if (k >= 3 && s[k - 3] == u't' && s[k - 2] == u'r' && s[k - 1] == u'e') {
+        s[k - 1] = u'é';
+    }
+}
+
 }  // namespace
 
-// Negative numbers read as their magnitude.
+// Negative numbers read as their magnitude. The words of each millions count,
+// thousands group and last group are worked out once.
 void ItalianWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{
+        {2148, ItalianBillionsAndMillions}, {1000, ItalianThousandsGroup}, {1000, ItalianLastGroup}};
     s.clear();
     const long long a = n < 0 ? -static_cast<long long>(n) : n;
     if (a < 20) {
         appendWord(s, ItalianUnits, a);
         return;
     }
-    ItalianBillions(a, s);
-    // A final "tre" after other words carries its accent: "ventitré".
-    const std::size_t k = s.size();
-    if (k > 3 && s[k - 3] == u't' && s[k - 2] == u'r' && s[k - 1] == u'e') {
-        s[k - 1] = u'é';
-    }
+    s += pieces.millions[a / 1000000];
+    s += pieces.thousands[a / 1000 % 1000];
+    s += pieces.units[a % 1000];
 }
 
 }  // namespace lirvano

@@ -1,6 +1,7 @@
 // Japanese, in the signs drawn by the Orvik08b script font: "a" ... "i" are
 // the counts 1 ... 9, "j", "k", "l", "m" the powers ten ... ten thousand.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -42,11 +43,28 @@ void JapaneseSpell(std::int32_t n, std::u16string& s) {
     if (n % 10 >= 1) s += countSign(n % 10);
 }
 
+// JapaneseSpell with the signs of every count below ten thousand looked up in
+// `below` instead of being worked out again.
+void JapaneseAppend(std::int32_t n, const PieceTable& below, std::u16string& s) {
+    if (n <= 0) return;
+    if (n > 10000) {
+        JapaneseAppend(n / 10000, below, s);
+        s += TenThousand;
+        n %= 10000;
+    }
+    if (n == 10000) {  // exactly ten thousand alone takes no count sign
+        s += TenThousand;
+        return;
+    }
+    s += below[n];
+}
+
 }  // namespace
 
 void JapaneseWords(std::int32_t n, std::u16string& s) {
+    static const PieceTable below(10000, JapaneseSpell);
     s.clear();
-    JapaneseSpell(n, s);
+    JapaneseAppend(n, below, s);
 }
 
 }  // namespace lirvano

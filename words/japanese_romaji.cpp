@@ -1,5 +1,6 @@
 // Japanese in Latin-letter transcription (romaji).
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -117,18 +118,46 @@ void closeBlanksBeforeHyphens(std::u16string& s) {
     s.resize(w);
 }
 
+// Each place from the hundred-millions down to the hundreds writes a word of
+// its own for its digit alone, beginning with a letter, and the places below a
+// hundred write theirs; so the words of a number are the words of its digits
+// taken in groups, and the blanks that go before a hyphen never reach across a
+// group. The words of every group are worked out once: pairs of digits from
+// the ten-thousands up, the last four digits together (what most numbers spend
+// their time on).
+struct RomajiPieces {
+    PieceTable hundredMillions;   // n / 10^8 (0 ... 21)
+    PieceTable millions;          // the pair of digits n / 10^6 % 100
+    PieceTable tenThousands;      // the pair n / 10^4 % 100
+    PieceTable belowTenThousand;  // n % 10^4
+};
+
+// A table of the words of `scale` times each of 0 ... count - 1.
+PieceTable RomajiGroups(int count, std::int32_t scale) {
+    return PieceTable(count, [scale](int group, std::u16string& s) {
+        JapaneseRomajiSpell(group * scale, s);
+        closeBlanksBeforeHyphens(s);
+    });
+}
+
 }  // namespace
 
 // Negative numbers have no words of their own; they read as zero.
 void JapaneseRomajiWords(std::int32_t n, std::u16string& s) {
+    static const RomajiPieces pieces{RomajiGroups(22, 100000000), RomajiGroups(100, 1000000),
+                                     RomajiGroups(100, 10000), RomajiGroups(10000, 1)};
     s.clear();
     if (n <= 0) {
         s += Zero;
     } else if (n == 1) {
         s += One;
     } else {
-        JapaneseRomajiSpell(n, s);
-        closeBlanksBeforeHyphens(s);
+        if (n >= 1000000) {  // the groups above are empty below a million
+            s += pieces.hundredMillions[n / 100000000];
+            s += pieces.millions[n / 1000000 % 100];
+        }
+        if (n >= 10000) s += pieces.tenThousands[n / 10000 % 100];
+        s += pieces.belowTenThousand[n % 10000];
     }
 }
 

@@ -4,6 +4,7 @@
 // then a blank. Places with digit zero are left out, so many numbers end in a
 // blank, and a count ending in an apostrophe gives two in a row ("wa''uy'").
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -29,6 +30,8 @@ constexpr Word One = u"wa'";
 // of the rest.
 void KlingonPlace(std::int32_t count, Word suffix, std::int32_t rest, std::u16string& out);
 
+void KlingonMillions(std::int32_t m, std::u16string& out);
+
 // Appends the words of n >= 0 (nothing for 0).
 void KlingonSpell(std::int32_t n, std::u16string& out) {
     if (n <= 0) return;
@@ -48,11 +51,7 @@ void KlingonSpell(std::int32_t n, std::u16string& out) {
     } else if (n < 1000000) {
         KlingonPlace(n / 100000, HundredThousandsSuffix, n % 100000, out);
     } else {
-        // The count is spelled in full (above 999,999,999 it passes 999) and
-        // "'uy'" follows it directly, whatever it ends with.
-        KlingonSpell(n / 1000000, out);
-        out += MillionsSuffix;
-        out += Blank;
+        KlingonMillions(n / 1000000, out);
         KlingonSpell(n % 1000000, out);
     }
 }
@@ -64,10 +63,29 @@ void KlingonPlace(std::int32_t count, Word suffix, std::int32_t rest, std::u16st
     KlingonSpell(rest, out);
 }
 
+void KlingonMillions(std::int32_t m, std::u16string& out) {
+    // The count is spelled in full (above 999,999,999 it passes 999) and
+    // "'uy'" follows it directly, whatever it ends with.
+    if (m <= 0) return;
+    KlingonSpell(m, out);
+    out += MillionsSuffix;
+    out += Blank;
+}
+
+// The places from the hundred-thousands down to the thousands of a group t
+// (0 ... 999): the words of t thousand.
+void KlingonThousands(std::int32_t t, std::u16string& out) {
+    KlingonSpell(t * 1000, out);
+}
+
 }  // namespace
 
-// Negative numbers have no words of their own here; they read as zero.
+// Negative numbers have no words of their own here; they read as zero. Each
+// place is written on its own, so the words of a number are those of its
+// millions count, of its thousands group as thousands and of its units group,
+// each worked out once.
 void KlingonWords(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{{2148, KlingonMillions}, {1000, KlingonThousands}, {1000, KlingonSpell}};
     out.clear();
     if (n <= 0) {
         out += Zero;
@@ -77,7 +95,7 @@ void KlingonWords(std::int32_t n, std::u16string& out) {
         out += One;
         return;
     }
-    KlingonSpell(n, out);
+    pieces.append(n, out);
 }
 
 }  // namespace lirvano

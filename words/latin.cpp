@@ -2,6 +2,7 @@
 // The thousand and million words keep their trailing blank even when nothing
 // follows them.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -33,6 +34,9 @@ constexpr Word Thousands = u" millia ";
 constexpr Word MillionOne = u"mille millia ";
 constexpr Word Millions = u" millia millia ";
 
+void LatinThousands(std::int32_t t, std::u16string& s);
+void LatinMillions(std::int32_t m, std::u16string& s);
+
 // Appends the words of n >= 0 (nothing for 0).
 void LatinSpell(std::int32_t n, std::u16string& s) {
     if (n == 0) return;
@@ -51,34 +55,47 @@ void LatinSpell(std::int32_t n, std::u16string& s) {
             LatinSpell(n % 100, s);
         }
     } else if (n < 1000000) {
-        if (n < 2000) {
-            s += ThousandOne;
-        } else {
-            LatinSpell(n / 1000, s);
-            s += Thousands;
-        }
+        LatinThousands(n / 1000, s);
         LatinSpell(n % 1000, s);
     } else {
-        if (n < 2000000) {
-            s += MillionOne;
-        } else {
-            LatinSpell(n / 1000000, s);
-            s += Millions;
-        }
+        LatinMillions(n / 1000000, s);
         LatinSpell(n % 1000000, s);
+    }
+}
+
+void LatinThousands(std::int32_t t, std::u16string& s) {
+    if (t == 0) return;
+    if (t == 1) {
+        s += ThousandOne;
+    } else {
+        LatinSpell(t, s);
+        s += Thousands;
+    }
+}
+
+void LatinMillions(std::int32_t m, std::u16string& s) {
+    if (m == 0) return;
+    if (m == 1) {
+        s += MillionOne;
+    } else {
+        LatinSpell(m, s);
+        s += Millions;
     }
 }
 
 }  // namespace
 
+// The words of each millions count, thousands group and units group are
+// worked out once.
 void LatinWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{{2148, LatinMillions}, {1000, LatinThousands}, {1000, LatinSpell}};
     s.clear();
     if (n <= 0) {  // negatives read as zero
         s += Zero;
     } else if (n == 1) {
         s += One;
     } else {
-        LatinSpell(n, s);
+        pieces.append(n, s);
     }
 }
 

@@ -2,6 +2,7 @@
 // ("eenuntwintig"), hundred, thousand and million directly after their
 // multiplier; "een" is the same everywhere and "milljeon" has no plural.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -26,6 +27,9 @@ constexpr Word One = u"een";
 constexpr Word Million = u"milljeon";
 constexpr Word Zero = u"null";
 
+void LowGermanThousands(std::int32_t t, std::u16string& out);
+void LowGermanMillions(std::int32_t m, std::u16string& out);
+
 // Appends the words of n >= 0 (nothing for 0).
 void LowGermanSpell(std::int32_t n, std::u16string& out) {
     if (n <= 0) return;
@@ -45,27 +49,39 @@ void LowGermanSpell(std::int32_t n, std::u16string& out) {
         out += Hundred;
         LowGermanSpell(n % 100, out);
     } else if (n < 1000000) {
-        LowGermanSpell(n / 1000, out);
-        out += Thousand;
+        LowGermanThousands(n / 1000, out);
         LowGermanSpell(n % 1000, out);
     } else {
-        // The count may pass 999 (above 999,999,999); it is then spelled with
-        // "dusend" like any other number.
-        const std::int32_t m = n / 1000000;
-        if (m == 1) {
-            out += One;
-        } else {
-            LowGermanSpell(m, out);
-        }
-        out += Million;
+        LowGermanMillions(n / 1000000, out);
         LowGermanSpell(n % 1000000, out);
     }
 }
 
+void LowGermanThousands(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    LowGermanSpell(t, out);
+    out += Thousand;
+}
+
+void LowGermanMillions(std::int32_t m, std::u16string& out) {
+    // The count may pass 999 (above 999,999,999); it is then spelled with
+    // "dusend" like any other number.
+    if (m <= 0) return;
+    if (m == 1) {
+        out += One;
+    } else {
+        LowGermanSpell(m, out);
+    }
+    out += Million;
+}
+
 }  // namespace
 
-// Negative numbers have no words of their own here; they read as zero.
+// Negative numbers have no words of their own here; they read as zero. The
+// words of each millions count, thousands group and units group are worked
+// out once.
 void LowGermanWords(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{{2148, LowGermanMillions}, {1000, LowGermanThousands}, {1000, LowGermanSpell}};
     out.clear();
     if (n <= 0) {
         out += Zero;
@@ -75,7 +91,7 @@ void LowGermanWords(std::int32_t n, std::u16string& out) {
         out += One;
         return;
     }
-    LowGermanSpell(n, out);
+    pieces.append(n, out);
 }
 
 }  // namespace lirvano

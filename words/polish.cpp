@@ -1,5 +1,6 @@
 // Polish, in the transliteration drawn by the Orvik05x script font.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -65,26 +66,36 @@ Word scaleForm(int g, Word one, Word few, Word many) {
     return many;
 }
 
-}  // namespace
-
-// The groups are written from the millions down, which puts each higher group
-// in front of the lower ones. Digits above the millions group are ignored, and
-// a negative number leaves every group at or below zero, so it reads "zero".
-void PolishWords(std::int32_t n, std::u16string& s) {
-    s.clear();
-    const int m = (n / 1000000) % 1000;
-    const int t = (n / 1000) % 1000;
-    const int u = n % 1000;
-
+// The millions group m (0 ... 999) with the form of "million" it takes.
+void PolishMillions(int m, std::u16string& s) {
     if (m > 0) {
         PolishGroup(m, s);
         s += scaleForm(m, MillionOne, MillionFew, MillionMany);
     }
+}
+
+// The thousands group t (0 ... 999) with the form of "thousand" it takes.
+void PolishThousands(int t, std::u16string& s) {
     if (t > 0) {
         PolishGroup(t, s);
         s += scaleForm(t, ThousandOne, ThousandFew, ThousandMany);
     }
-    if (u > 0) PolishGroup(u, s);
+}
+
+}  // namespace
+
+// The groups are written from the millions down, which puts each higher group
+// in front of the lower ones; the words of each group value are worked out once.
+// Digits above the millions group are ignored, and a negative number leaves
+// every group at or below zero, so it reads "zero".
+void PolishWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{{1000, PolishMillions}, {1000, PolishThousands}, {1000, PolishGroup}};
+    s.clear();
+    if (n > 0) {
+        s += pieces.millions[(n / 1000000) % 1000];
+        s += pieces.thousands[(n / 1000) % 1000];
+        s += pieces.units[n % 1000];
+    }
     if (s.empty()) s = Zero;
 }
 

@@ -1,5 +1,6 @@
 // Russian, in the transliteration drawn by the Orvik05r script font.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -60,16 +61,8 @@ bool isTeenGroup(int g) {
     return e >= 11 && e <= 20;
 }
 
-}  // namespace
-
-// The groups are written from the millions down, which puts each higher group
-// in front of the lower ones.
-void RussianWords(std::int32_t n, std::u16string& s) {
-    s.clear();
-    const int m = (n / 1000000) % 1000;
-    const int t = (n / 1000) % 1000;
-    const int u = n % 1000;
-
+// The millions group m (0 ... 999) with the form of "million" it takes.
+void RussianMillions(int m, std::u16string& s) {
     if (m > 0) {
         RussianGroup(m, s);
         const int d = m % 10;
@@ -81,6 +74,11 @@ void RussianWords(std::int32_t n, std::u16string& s) {
             s += MillionFew;
         }
     }
+}
+
+// The thousands group t (0 ... 999) with the form of "thousand" it takes; one
+// and two take the feminine forms.
+void RussianThousands(int t, std::u16string& s) {
     if (t > 0) {
         RussianGroup(t, s);
         const int d = t % 10;
@@ -96,7 +94,22 @@ void RussianWords(std::int32_t n, std::u16string& s) {
             s += ThousandFew;
         }
     }
-    if (u > 0) RussianGroup(u, s);
+}
+
+}  // namespace
+
+// The groups are written from the millions down, which puts each higher group
+// in front of the lower ones; the words of each group value are worked out once.
+// Digits above the millions group are ignored, and a negative number leaves
+// every group at or below zero, so it reads "nuló".
+void RussianWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{{1000, RussianMillions}, {1000, RussianThousands}, {1000, RussianGroup}};
+    s.clear();
+    if (n > 0) {
+        s += pieces.millions[(n / 1000000) % 1000];
+        s += pieces.thousands[(n / 1000) % 1000];
+        s += pieces.units[n % 1000];
+    }
     if (s.empty()) s = Zero;
 }
 

@@ -1,5 +1,6 @@
 // Upper Sorbian, in the transliteration drawn by the Orvik05x script font.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -33,6 +34,9 @@ constexpr Word MillionFew = u" milliona ";
 constexpr Word MillionMany = u" millionow ";
 constexpr Word Zero = u"nul";
 
+void SorbianThousands(std::int32_t t, std::u16string& s);
+void SorbianMillions(std::int32_t c, std::u16string& s);
+
 // Appends the words of n >= 0; 0 appends nothing. Below a hundred a number is
 // one word, the unit before the ten.
 void SorbianSpell(std::int32_t n, std::u16string& s) {
@@ -56,33 +60,44 @@ void SorbianSpell(std::int32_t n, std::u16string& s) {
             s += Blank;
         }
     } else if (n < 1000000) {
-        SorbianSpell(n / 1000, s);
-        s += Thousand;
+        SorbianThousands(n / 1000, s);
         SorbianSpell(n % 1000, s);
     } else {
-        const std::int32_t c = n / 1000000;
-        if (c == 1) {
-            s += One;
-            s += MillionOne;
-        } else {
-            SorbianSpell(c, s);
-            s += (c <= 4) ? MillionFew : MillionMany;
-        }
+        SorbianMillions(n / 1000000, s);
         SorbianSpell(n % 1000000, s);
+    }
+}
+
+void SorbianThousands(std::int32_t t, std::u16string& s) {
+    if (t == 0) return;
+    SorbianSpell(t, s);
+    s += Thousand;
+}
+
+void SorbianMillions(std::int32_t c, std::u16string& s) {
+    if (c == 0) return;
+    if (c == 1) {
+        s += One;
+        s += MillionOne;
+    } else {
+        SorbianSpell(c, s);
+        s += (c <= 4) ? MillionFew : MillionMany;
     }
 }
 
 }  // namespace
 
-// A negative number has no words of its own; it reads as 0 does.
+// A negative number has no words of its own; it reads as 0 does. The words
+// of each millions count, thousands group and units group are worked out once.
 void SorbianWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{{2148, SorbianMillions}, {1000, SorbianThousands}, {1000, SorbianSpell}};
     s.clear();
     if (n <= 0) {
         s = Zero;
     } else if (n == 1) {
         s = One;
     } else {
-        SorbianSpell(n, s);
+        pieces.append(n, s);
     }
 }
 

@@ -1,6 +1,7 @@
 // Spanish, built from fixed pieces that carry their own blanks; the blanks
 // they leave at either end or doubled inside are part of the result.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -110,17 +111,37 @@ void SpanishTwoDigits(int g, int h, bool beforeMil, bool hundredsBefore,
     }
 }
 
-// Appends the words of n (0 ... 2,147,483,647; nothing for 0). The millions
-// count is read as a number of its own.
-void SpanishAppend(std::int32_t n, std::u16string& s) {
-    const int b = n / 1000000;
-    const int c = n % 1000000 / 100000;
-    const int d = n % 100000 / 10000;
-    const int e = n % 10000 / 1000;
-    const int f = n % 1000 / 100;
-    const int g = n % 100 / 10;
-    const int h = n % 10;
+// The words of the millions count b (0 ... 2147), read as a number of its own,
+// with the noun after it.
+void SpanishMillions(int b, std::u16string& s);
 
+// The thousands group t (0 ... 999) with "mil" after it.
+void SpanishThousands(int t, std::u16string& s) {
+    const int c = t / 100;
+    const int d = t / 10 % 10;
+    const int e = t % 10;
+    SpanishHundreds(c, d, e, s);
+    SpanishTwoDigits(d, e, true, c > 0, s);
+    if (c > 0 || d > 0 || e > 0) s += Thousand;
+}
+
+// The units group u (0 ... 999).
+void SpanishUnits(int u, std::u16string& s) {
+    const int f = u / 100;
+    const int g = u / 10 % 10;
+    const int h = u % 10;
+    SpanishHundreds(f, g, h, s);
+    SpanishTwoDigits(g, h, false, false, s);
+}
+
+// Appends the words of n (0 ... 2,147,483,647; nothing for 0).
+void SpanishAppend(std::int32_t n, std::u16string& s) {
+    SpanishMillions(n / 1000000, s);
+    SpanishThousands(n / 1000 % 1000, s);
+    SpanishUnits(n % 1000, s);
+}
+
+void SpanishMillions(int b, std::u16string& s) {
     if (b == 1) {
         s += MillionOne;
     } else if (b > 1) {
@@ -132,24 +153,18 @@ void SpanishAppend(std::int32_t n, std::u16string& s) {
         }
         s += Millions;
     }
-
-    SpanishHundreds(c, d, e, s);
-    SpanishTwoDigits(d, e, true, c > 0, s);
-    if (c > 0 || d > 0 || e > 0) s += Thousand;
-
-    SpanishHundreds(f, g, h, s);
-    SpanishTwoDigits(g, h, false, false, s);
 }
 
 }  // namespace
 
 void SpanishWords(std::int32_t n, std::u16string& s) {
+    static const GroupPieces pieces{{2148, SpanishMillions}, {1000, SpanishThousands}, {1000, SpanishUnits}};
     s.clear();
     if (n <= 0) {  // negatives read as zero
         s += Zero;
         return;
     }
-    SpanishAppend(n, s);
+    pieces.append(n, s);
 }
 
 }  // namespace lirvano

@@ -2,6 +2,7 @@
 // word ("tjugoett", "etthundra"); thousand and million stand between blanks,
 // "ett" is the same everywhere and "miljon" has no plural.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -25,6 +26,9 @@ constexpr Word Million = u" miljon ";
 constexpr Word Zero = u"noll";
 constexpr Word One = u"ett";
 
+void SwedishThousands(std::int32_t t, std::u16string& out);
+void SwedishMillions(std::int32_t m, std::u16string& out);
+
 // Appends the words of n >= 0 (nothing for 0).
 void SwedishSpell(std::int32_t n, std::u16string& out) {
     if (n <= 0) return;
@@ -38,22 +42,35 @@ void SwedishSpell(std::int32_t n, std::u16string& out) {
         out += SwedishHundred;
         SwedishSpell(n % 100, out);
     } else if (n < 1000000) {
-        SwedishSpell(n / 1000, out);
-        out += Thousand;
+        SwedishThousands(n / 1000, out);
         SwedishSpell(n % 1000, out);
     } else {
-        // The count may pass 999 (above 999,999,999); it is then spelled with
-        // " tusen " like any other number, blanks and all.
-        SwedishSpell(n / 1000000, out);
-        out += Million;
+        SwedishMillions(n / 1000000, out);
         SwedishSpell(n % 1000000, out);
     }
 }
 
+void SwedishThousands(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    SwedishSpell(t, out);
+    out += Thousand;
+}
+
+void SwedishMillions(std::int32_t m, std::u16string& out) {
+    // The count may pass 999 (above 999,999,999); it is then spelled with
+    // " tusen " like any other number, blanks and all.
+    if (m <= 0) return;
+    SwedishSpell(m, out);
+    out += Million;
+}
+
 }  // namespace
 
-// Negative numbers have no words of their own here; they read as zero.
+// Negative numbers have no words of their own here; they read as zero. The
+// words of each millions count, thousands group and units group are worked
+// out once.
 void SwedishWords(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{{2148, SwedishMillions}, {1000, SwedishThousands}, {1000, SwedishSpell}};
     out.clear();
     if (n <= 0) {
         out += Zero;
@@ -63,7 +80,7 @@ void SwedishWords(std::int32_t n, std::u16string& out) {
         out += One;
         return;
     }
-    SwedishSpell(n, out);
+    pieces.append(n, out);
 }
 
 }  // namespace lirvano

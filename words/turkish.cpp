@@ -6,6 +6,7 @@
 //
 // The words are in the Orvik05x transliteration: ¥ is ş, ¦ is ç, ° is ı.
 #include "converters.h"
+#include "piece_table.h"
 #include "word_table.h"
 
 namespace lirvano {
@@ -33,6 +34,9 @@ constexpr Word Blank = u" ";
 constexpr Word Zero = u"s°f°r";
 constexpr Word One = u"bir";
 
+void TurkishThousands(std::int32_t t, std::u16string& out);
+void TurkishMillions(std::int32_t m, std::u16string& out);
+
 // Appends the words of n >= 0 (nothing for 0). A zero rest is not tested for:
 // it simply appends nothing after the blank of the word before it.
 void TurkishSpell(std::int32_t n, std::u16string& out) {
@@ -50,22 +54,35 @@ void TurkishSpell(std::int32_t n, std::u16string& out) {
         out += TurkishHundred;
         TurkishSpell(n % 100, out);
     } else if (n < 1000000) {
-        TurkishSpell(n / 1000, out);
-        out += TurkishThousand;
+        TurkishThousands(n / 1000, out);
         TurkishSpell(n % 1000, out);
     } else {
-        // Above 999,999,999 the count of millions passes 999 and is spelled
-        // with "bin" like any other number.
-        TurkishSpell(n / 1000000, out);
-        out += TurkishMillion;
+        TurkishMillions(n / 1000000, out);
         TurkishSpell(n % 1000000, out);
     }
 }
 
+void TurkishThousands(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    TurkishSpell(t, out);
+    out += TurkishThousand;
+}
+
+void TurkishMillions(std::int32_t m, std::u16string& out) {
+    // Above 999,999,999 the count of millions passes 999 and is spelled
+    // with "bin" like any other number.
+    if (m <= 0) return;
+    TurkishSpell(m, out);
+    out += TurkishMillion;
+}
+
 }  // namespace
 
-// Negative numbers have no words of their own here; they read as zero.
+// Negative numbers have no words of their own here; they read as zero. The
+// words of each millions count, thousands group and units group are worked
+// out once.
 void TurkishWords(std::int32_t n, std::u16string& out) {
+    static const GroupPieces pieces{{2148, TurkishMillions}, {1000, TurkishThousands}, {1000, TurkishSpell}};
     out.clear();
     if (n <= 0) {
         out += Zero;
@@ -75,7 +92,7 @@ void TurkishWords(std::int32_t n, std::u16string& out) {
         out += One;
         return;
     }
-    TurkishSpell(n, out);
+    pieces.append(n, out);
 }
 
 }  // namespace lirvano

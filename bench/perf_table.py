@@ -1,0 +1,195 @@
+#!/usr/bin/python3
+"""Prints the README's performance tables (Markdown) from the benchmarks' JSON output.
+
+Usage: bench/perf_table.py RESULTS_DIR
+
+RESULTS_DIR holds what bench/run_all.sh writes there:
+  words.json             words_bench, Versus/* with --benchmark_repetitions and aggregates
+  run.json               run_bench, likewise
+  tool.json              bench/tool_throughput.sh --json
+  startup_xcb.json       startup --json under xvfb-run
+  startup_offscreen.json startup --json with QT_QPA_PLATFORM=offscreen
+Any of them may be missing; its table is left out. Every figure is a median.
+"""
+
+import json
+import os
+import re
+import sys
+
+GOAL_ICU = 15.0
+GOAL_RUN = 2.0
+GOAL_PAINT_MS = 250.0
+GOAL_MEMORY_MB = 10.0
+
+
+def load(directory, name):
+    path = os.path.join(directory, name)
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def aggregates(report, kind):
+    """run_name -> the aggregate `kind` ("median", "cv", ...) of each benchmark."""
+    found = {}
+    for b in report["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") == kind:
+            found[b["run_name"]] = b
+    return found
+
+
+def in_ms(b, field):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    return b[field] * scale
+
+
+def load_average(report):
+    return ", ".join(f"{v:.1f}" for v in report["context"].get("load_avg", []))
+
+
+def words_table(report):
+    median = aggregates(report, "median")
+    cv = aggregates(report, "cv")
+    rows = {}
+    for name, b in median.items():
+        m = re.match(r"Versus/row(\d+)/([a-z]+)/(.+)$", name)
+        if m:
+            rows.setdefault(int(m.group(1)), {"locale": m.group(2), "label": b.get("label", "")})[m.group(3)] = b
+    out = [
+        "| Row | Language | ICU locale | 1..25000: ours ns | ICU ns | ICU / ours | random: ours ns | ICU ns | ICU / ours |",
+        "|---:|---|---|---:|---:|---:|---:|---:|---:|",
+    ]
+    ratios = []
+    for row in sorted(rows):
+        r = rows[row]
+        cells = [str(row), r["label"], r["locale"] + ("" if r["locale"] != "de" or row == 2 else " (stand-in)")]
+        for numbers in ("1..25000", "random"):
+            b = r.get(numbers)
+            if b is None:
+                cells += ["", "", ""]
+                continue
+            ratios.append(b["icu_over_ours"])
+            cells += [f"{b['ours_ns']:.1f}", f"{b['icu_ns']:.0f}", f"**{b['icu_over_ours']:.1f}×**"]
+        out.append("| " + " | ".join(cells) + " |")
+    spread = [b["icu_over_ours"] * 100 for b in cv.values() if "icu_over_ours" in b]
+    if ratios:
+        out.append("")
+        out.append(
+            f"Slowest row against ICU: {min(ratios):.1f}× (goal ≥ {GOAL_ICU:.0f}×); median of all: "
+            f"{sorted(ratios)[len(ratios) // 2]:.1f}×. Largest coefficient of variation of a ratio over the "
+            f"repetitions: {max(spread):.1f} %. Load average at the start: {load_average(report)}."
+        )
+    return out
+
+
+def run_table(report):
+    median = aggregates(report, "median")
+    cv = aggregates(report, "cv")
+    by_row = {}
+    for name, b in median.items():
+        m = re.match(r"RunAgainstBare/(\d+)$", name)
+        if m:
+            by_row[int(m.group(1))] = b
+    out = [
+        "| Row | Button1Click ms | click, layout and paint ms | bare strings ms | click / bare | shown / bare |",
+        "|---:|---:|---:|---:|---:|---:|",
+    ]
+    for row in sorted(by_row):
+        b = by_row[row]
+        out.append(
+            f"| {row} | {b['click_ms']:.2f} | {b['shown_ms']:.2f} | {b['bare_ms']:.2f} | "
+            f"**{b['click_over_bare']:.2f}** | {b['shown_over_bare']:.2f} |"
+        )
+    if by_row:
+        worst = max(b["click_over_bare"] for b in by_row.values())
+        worst_shown = max(b["shown_over_bare"] for b in by_row.values())
+        spread = max(b["click_over_bare"] * 100 for b in cv.values() if "click_over_bare" in b)
+        out.append("")
+        out.append(
+            f"Largest click / bare: {worst:.2f} (goal ≤ {GOAL_RUN:.0f}); with the lists' layout and paint: "
+            f"{worst_shown:.2f}. CPU time of the process, each side timed in turn in every iteration; largest "
+            f"coefficient of variation of click / bare over the repetitions: {spread:.1f} %. Load average at "
+            f"the start: {load_average(report)}."
+        )
+    return out
+
+
+def tool_table(report):
+    out = ["| Row | ns / number | million numbers / s | wall s (median) | CPU s |", "|---:|---:|---:|---:|---:|"]
+    for r in report["tool_throughput"]:
+        out.append(
+            f"| {r['row']} | {r['ns_per_number']:.0f} | {r['numbers'] / r['wall_s'] / 1e6:.1f} | "
+            f"{r['wall_s']:.2f} | {r['cpu_s']:.2f} |"
+        )
+    count = report["tool_throughput"][0]["numbers"] if report["tool_throughput"] else 0
+    runs = report["tool_throughput"][0]["runs"] if report["tool_throughput"] else 0
+    out.append("")
+    out.append(f"`lirvano-words ROW 1 {count} > /dev/null`, median of {runs} runs.")
+    return out
+
+
+def startup_table(reports):
+    out = [
+        "| Platform | main() entered ms | first Paint ms | painted ms | CPU ms by then | runs |",
+        "|---|---:|---:|---:|---:|---:|",
+    ]
+    memory = []
+    for name, r in reports:
+        out.append(
+            f"| {name} | {r['main_ms']:.0f} | {r['paint_ms']:.0f} | **{r['painted_ms']:.0f}** | "
+            f"{r['cpu_ms']:.0f} | {r['runs']} |"
+        )
+        memory += [(name, m) for m in r["memory"]]
+    out.append("")
+    out.append(
+        f"From fork() to the first paint of the window, wall-clock medians (goal ≤ {GOAL_PAINT_MS:.0f} ms); "
+        "the CPU time is the program's own share of it."
+    )
+    if memory:
+        out.append("")
+        out.append("| Platform | Row | idle window MB | after 25,000 rows MB | difference MB |")
+        out.append("|---|---:|---:|---:|---:|")
+        for name, m in memory:
+            which = f"{m['row']} (longest words)" if m["asked"] == "largest" else str(m["row"])
+            out.append(
+                f"| {name} | {which} | {m['idle_mb']:.1f} | {m['after_mb']:.1f} | **{m['difference_mb']:.1f}** |"
+            )
+        out.append("")
+        out.append(f"Resident memory (VmRSS), MB = 2^20 bytes (goal: difference ≤ {GOAL_MEMORY_MB:.0f} MB).")
+    return out
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    directory = sys.argv[1]
+    sections = []
+    words = load(directory, "words.json")
+    if words:
+        sections.append(("Every converter against ICU's spellout, ns per number", words_table(words)))
+    run = load(directory, "run.json")
+    if run:
+        sections.append(("The whole 25,000-row run (offscreen) against building its strings alone", run_table(run)))
+    tool = load(directory, "tool.json")
+    if tool:
+        sections.append(("lirvano-words over 10,000,000 numbers", tool_table(tool)))
+    startups = [
+        (name, r)
+        for name, r in (
+            ("xcb (xvfb-run)", load(directory, "startup_xcb.json")),
+            ("offscreen", load(directory, "startup_offscreen.json")),
+        )
+        if r
+    ]
+    if startups:
+        sections.append(("Start-up and memory", startup_table(startups)))
+    for title, lines in sections:
+        print(f"#### {title}\n")
+        print("\n".join(lines))
+        print()
+
+
+if __name__ == "__main__":
+    main()

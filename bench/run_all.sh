@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the release tree, runs every benchmark (5 repetitions each, medians) and
+# prints the tables of the README's "Performance" section. About ten minutes,
+# mostly on one core.
+#
+# Usage: bench/run_all.sh            results in build/release/bench-results
+#   LIRVANO_BUILD_DIR=DIR            use an already configured build tree instead
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${LIRVANO_BUILD_DIR:-build/release}
+out=$build/bench-results
+scripts/install-deps python3  # python3 for the table
+if [ -z "${LIRVANO_BUILD_DIR:-}" ]; then
+  cmake --preset release >/dev/null
+fi
+cmake --build "$build" --target words_bench run_bench startup lirvano-words >/dev/null
+mkdir -p "$out"
+
+# Repetitions interleaved at random, so that a change in the machine's load
+# spreads over all benchmarks instead of landing on a few.
+repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+        --benchmark_enable_random_interleaving=true --benchmark_out_format=json)
+
+echo "== converters against ICU (words_bench)" >&2
+"$build/bench/words_bench" --benchmark_filter='^Versus/' --benchmark_min_time=0.3 "${repeat[@]}" \
+  --benchmark_out="$out/words.json" >&2
+
+echo "== the whole run (run_bench)" >&2
+QT_QPA_PLATFORM=offscreen "$build/bench/run_bench" --benchmark_filter='^RunAgainstBare/' --benchmark_min_time=0.25 \
+  "${repeat[@]}" \
+  --benchmark_out="$out/run.json" >&2
+
+echo "== lirvano-words throughput" >&2
+bench/tool_throughput.sh --tool "$build/lirvano-words" --json "$out/tool.json" >&2
+
+echo "== start-up and memory" >&2
+env -u QT_QPA_PLATFORM xvfb-run -a "$build/bench/startup" --runs 10 --memory 0 --memory largest \
+  --json "$out/startup_xcb.json" >&2
+QT_QPA_PLATFORM=offscreen "$build/bench/startup" --runs 10 --memory 0 --memory largest \
+  --json "$out/startup_offscreen.json" >&2
+
+/usr/bin/python3 bench/perf_table.py "$out"
