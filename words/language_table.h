@@ -1,6 +1,6 @@
 #pragma once
-// The languages the window offers, in the order of its radio items. Plain data,
-// shared by the window and the lirvano-words tool.
+// The languages in the order of the window's radio items: plain data, shared by
+// the library's public API, the window and the tools. A language is one row here.
 
 #include <array>
 #include <cstddef>
@@ -13,7 +13,9 @@
 namespace lirvano {
 
 struct LanguageRow {
-    const char* caption;  // UTF-8, as shown in the radio group
+    const char* code;         // BCP 47
+    const char* englishName;
+    const char* caption;      // UTF-8, as shown in the radio group
     WordConverter converter;
     const char* fontName;  // the words list's font
     int fontSize;          // in points

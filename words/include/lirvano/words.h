@@ -1,0 +1,91 @@
+#pragma once
+// Lirvano's number words: whole numbers written out in words in 23 languages,
+// as UTF-8. Plain C++17; nothing else is needed to use it.
+//
+//     const lirvano::Language* ru = lirvano::findLanguage("ru");
+//     std::string words = lirvano::spell(*ru, 21);   // "двадцать один"
+//
+// Every language spells 1 ... 999,999,999. The checked functions refuse any
+// other number with std::out_of_range; appendWordsUnchecked hands any 32-bit
+// number to the language's converter as it is.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace lirvano {
+
+// One language, as the desktop program's language chooser offers it.
+struct Language {
+    const char* code;         // BCP 47 tag: "ru", "ja-Latn", or a private-use tag
+    const char* englishName;  // "Russian", "Japanese (romaji)", "German digit order", ...
+    const char* caption;      // the chooser's caption, UTF-8: "русский", ...
+    int row;                  // 0 ... languages().size() - 1, the chooser's order
+};
+
+// The languages in the chooser's order; languages()[i].row == i.
+class LanguageList {
+public:
+    const Language* begin() const noexcept { return first_; }
+    const Language* end() const noexcept { return first_ + count_; }
+    std::size_t size() const noexcept { return count_; }
+    const Language& operator[](std::size_t i) const noexcept { return first_[i]; }
+
+    constexpr LanguageList(const Language* first, std::size_t count) noexcept : first_(first), count_(count) {}
+
+private:
+    const Language* first_;
+    std::size_t count_;
+};
+
+LanguageList languages() noexcept;
+
+// A language by its code or English name (both case-insensitive), its caption,
+// or its row written in decimal ("0" ... "22"); nullptr when none matches.
+const Language* findLanguage(std::string_view name) noexcept;
+
+// The numbers every language spells.
+constexpr std::int32_t minNumber = 1;
+constexpr std::int32_t maxNumber = 999999999;
+
+// How the words come out:
+// - Unicode: in real letters, without the converter's outer blanks (the text
+//   the desktop program copies to the clipboard);
+// - Stored: exactly the converter's own text, blanks kept; five languages are
+//   stored in a private transliteration that reads right only in the desktop
+//   program's script fonts.
+enum class Form : unsigned char { Unicode, Stored };
+
+// The words of n. Throw std::out_of_range for n outside minNumber ... maxNumber
+// and std::invalid_argument for a Language that is not one of languages().
+std::string spell(const Language& language, std::int32_t n);
+std::string spellStored(const Language& language, std::int32_t n);
+
+// Appends the words of n to out; for spelling many numbers into one string
+// without an allocation per number. Throws as spell does.
+void appendWords(std::string& out, const Language& language, std::int32_t n, Form form = Form::Unicode);
+
+// Writes the words of n into [first, last) like std::to_chars: on success ptr
+// is one past the last byte written and ec is std::errc(); when they do not
+// fit, ptr is last, ec is std::errc::value_too_large and the buffer's content
+// is unspecified. No allocation. Throws as spell does. maxWordsBytes bytes
+// always suffice.
+struct WordsResult {
+    char* ptr;
+    std::errc ec;
+};
+WordsResult writeWords(char* first, char* last, const Language& language, std::int32_t n, Form form = Form::Unicode);
+constexpr std::size_t maxWordsBytes = 512;
+
+// Like appendWords for any 32-bit n, unchecked: the converter's own result,
+// which outside minNumber ... maxNumber may be empty or ignore the digits above
+// the millions. For checks and experiments; throws only std::invalid_argument
+// for a foreign Language.
+void appendWordsUnchecked(std::string& out, const Language& language, std::int32_t n, Form form = Form::Unicode);
+
+// The library's version, "major.minor.patch".
+const char* version() noexcept;
+
+}  // namespace lirvano
