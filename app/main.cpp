@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "fonts.h"
-#include "form1.h"
+#include "main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lirvano.Lirvano"));
     platform::InstallFontSubstitutes();
 
-    lirvano::TForm1 Form1;
-    Form1.ShowCentred();
+    lirvano::MainWindow window;
+    window.ShowCentred();
     return application.exec();
 }

@@ -1,7 +1,7 @@
 // A whole 25,000-row run in the window (offscreen), against the bare cost of
 // building the same 50,000 strings without any list.
 //
-//   WindowRun/ROW         Button1Click on 1 ... 25000, what the window's own
+//   WindowRun/ROW         showNumbers on 1 ... 25000, what the window's own
 //                         millisecond label measures.
 //   BareStrings/ROW       the decimal text and the words of 1 ... 25000, each in a
 //                         std::u16string of its own, put into two vectors: the
@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "fonts.h"
-#include "form1.h"
+#include "main_window.h"
 #include "language_table.h"
 
 namespace {
@@ -54,26 +54,26 @@ void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-void Prepare(lirvano::TForm1& form, int row) {
+void Prepare(lirvano::MainWindow& form, int row) {
     form.ShowCentred();
     QApplication::processEvents();
-    form.RadioGroup1->SetItemIndex(row);
-    form.Edit1->setText(QStringLiteral("1"));
-    form.Edit2->setText(QString::number(Rows));
-    form.Button1Click();  // the converter's tables and the lists' first layout
+    form.languageChooser->SetItemIndex(row);
+    form.fromEdit->setText(QStringLiteral("1"));
+    form.toEdit->setText(QString::number(Rows));
+    form.showNumbers();  // the converter's tables and the lists' first layout
     Settle();
 }
 
 void WindowRun(benchmark::State& state) {
-    lirvano::TForm1 form;
+    lirvano::MainWindow form;
     Prepare(form, static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        form.Button1Click();
+        form.showNumbers();
         state.PauseTiming();
         Settle();  // let the lists lay out and paint, as they would
         state.ResumeTiming();
     }
-    state.counters["rows"] = static_cast<double>(form.ListBox1->Items().Count());
+    state.counters["rows"] = static_cast<double>(form.wordsList->Items().Count());
 }
 
 // What the run builds, without the lists: digits and words of 1 ... Rows.
@@ -114,14 +114,14 @@ std::chrono::nanoseconds ProcessCpuTime() {
 void RunAgainstBare(benchmark::State& state) {
     const auto row = static_cast<int>(state.range(0));
     const auto convert = LanguageTable[static_cast<std::size_t>(row)].converter;
-    lirvano::TForm1 form;
+    lirvano::MainWindow form;
     Prepare(form, row);
     std::vector<std::u16string> digits, words;
     std::u16string text;
     std::chrono::nanoseconds click{}, shown{}, bare{};
     for (auto _ : state) {
         const auto t0 = ProcessCpuTime();
-        form.Button1Click();
+        form.showNumbers();
         const auto t1 = ProcessCpuTime();
         Settle();
         const auto t2 = ProcessCpuTime();

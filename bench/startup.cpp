@@ -45,7 +45,7 @@
 #include <vector>
 
 #include "fonts.h"
-#include "form1.h"
+#include "main_window.h"
 #include "language_table.h"
 
 namespace {
@@ -106,7 +106,7 @@ std::size_t LargestRow() {
 class FirstPaint : public QObject {
 public:
     FirstPaint(double launch, double main, int memoryRow) : launch_(launch), mainMs_(main), memoryRow_(memoryRow) {}
-    lirvano::TForm1* form = nullptr;
+    lirvano::MainWindow* form = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -133,15 +133,15 @@ private:
     void Memory() {
         Settle();
         const double idle = ResidentMb();
-        form->RadioGroup1->SetItemIndex(memoryRow_);
-        form->Edit1->setText(QStringLiteral("1"));
-        form->Edit2->setText(QStringLiteral("25000"));
-        form->Button1Click();
+        form->languageChooser->SetItemIndex(memoryRow_);
+        form->fromEdit->setText(QStringLiteral("1"));
+        form->toEdit->setText(QStringLiteral("25000"));
+        form->showNumbers();
         Settle();
         form->repaint();
         const double after = ResidentMb();
         std::printf("row=%d idle_mb=%.2f after_mb=%.2f difference_mb=%.2f rows=%d\n", memoryRow_, idle, after,
-                    after - idle, form->ListBox1->Items().Count());
+                    after - idle, form->wordsList->Items().Count());
     }
 
     double launch_;
@@ -163,10 +163,10 @@ int Child(int argc, char** argv, int memoryRow) {
     platform::InstallFontSubstitutes();
 
     FirstPaint watcher(launch, main - launch, memoryRow);
-    lirvano::TForm1 Form1;
-    watcher.form = &Form1;
-    Form1.installEventFilter(&watcher);
-    Form1.ShowCentred();
+    lirvano::MainWindow window;
+    watcher.form = &window;
+    window.installEventFilter(&watcher);
+    window.ShowCentred();
     return application.exec();
 }
 

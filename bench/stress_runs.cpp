@@ -15,7 +15,7 @@
 #include <string>
 
 #include "fonts.h"
-#include "form1.h"
+#include "main_window.h"
 #include "language_table.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    lirvano::TForm1 form;
+    lirvano::MainWindow form;
     form.ShowCentred();
     QApplication::processEvents();
     const long startResident = residentKiB();
@@ -66,13 +66,13 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= runs; ++i) {
         const Range& range = Ranges[i % 4];
-        form.RadioGroup1->SetItemIndex(i % static_cast<int>(lirvano::LanguageCount));
-        form.Edit1->setText(QString::fromLatin1(range.from));
-        form.Edit2->setText(QString::fromLatin1(range.to));
-        form.Button1Click();
+        form.languageChooser->SetItemIndex(i % static_cast<int>(lirvano::LanguageCount));
+        form.fromEdit->setText(QString::fromLatin1(range.from));
+        form.toEdit->setText(QString::fromLatin1(range.to));
+        form.showNumbers();
         QApplication::processEvents();  // let the lists lay out and paint, as they would
-        if (form.ListBox1->Items().Count() != 25000 || form.ListBox2->Items().Count() != 25000) {
-            std::fprintf(stderr, "run %d listed %d rows, not 25000\n", i, form.ListBox1->Items().Count());
+        if (form.wordsList->Items().Count() != 25000 || form.digitsList->Items().Count() != 25000) {
+            std::fprintf(stderr, "run %d listed %d rows, not 25000\n", i, form.wordsList->Items().Count());
             return 1;
         }
         if (i == 1 || i % 100 == 0 || i == runs) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form1.h"
+#include "main_window.h"
 #include "language_table.h"
 #include "resources.h"
 #include "script_fonts.h"
@@ -99,35 +99,35 @@ TEST(Resources, AreFoundByTypeAndNameWhateverTheCase) {
 // The real thing: the window registers the fonts on activation and each script
 // row's list shows in its own font, not a substitute.
 TEST(ScriptFontSlots, WindowShowsEachScriptRowInItsOwnFont) {
-    TForm1 form;
-    form.ShowCentred();
-    form.activateWindow();
-    form.FormActivate();
-    EXPECT_TRUE(form.ListBox1->DoubleBuffered());
-    EXPECT_TRUE(form.ListBox2->DoubleBuffered());
-    form.Edit1->setText("1");
-    form.Edit2->setText("3");
+    MainWindow window;
+    window.ShowCentred();
+    window.activateWindow();
+    window.windowActivated();
+    EXPECT_TRUE(window.wordsList->DoubleBuffered());
+    EXPECT_TRUE(window.digitsList->DoubleBuffered());
+    window.fromEdit->setText("1");
+    window.toEdit->setText("3");
     for (std::size_t row = 0; row < LanguageTable.size(); ++row) {
         const std::string font = LanguageTable[row].fontName;
         if (font.rfind("Orvik", 0) != 0) continue;
-        form.RadioGroup1->SetItemIndex(static_cast<int>(row));
-        form.Button1Click();
-        EXPECT_EQ(QFontInfo(form.ListBox1->font()).family().toStdString(), font) << "row " << row;
+        window.languageChooser->SetItemIndex(static_cast<int>(row));
+        window.showNumbers();
+        EXPECT_EQ(QFontInfo(window.wordsList->font()).family().toStdString(), font) << "row " << row;
     }
 }
 
 TEST(ScriptFontSlots, WordsListShowsTheSoftHyphenAsTheLetterItStandsFor) {
-    TForm1 form;
+    MainWindow window;
     const int czech = 17;
-    form.RadioGroup1->SetItemIndex(czech);
-    form.Edit1->setText("6");
-    form.Edit2->setText("6");
-    form.Button1Click();
-    ASSERT_EQ(form.ListBox1->Items().Count(), 1);
-    EXPECT_EQ(form.ListBox1->Items()[0][0], u'\u00AD');  // the row keeps the converter's text
-    const QString shown = form.ListBox1->model()->index(0, 0).data().toString();
+    window.languageChooser->SetItemIndex(czech);
+    window.fromEdit->setText("6");
+    window.toEdit->setText("6");
+    window.showNumbers();
+    ASSERT_EQ(window.wordsList->Items().Count(), 1);
+    EXPECT_EQ(window.wordsList->Items()[0][0], u'\u00AD');  // the row keeps the converter's text
+    const QString shown = window.wordsList->model()->index(0, 0).data().toString();
     EXPECT_EQ(shown.at(0), QChar(0x0161));
-    EXPECT_EQ(shown.mid(1), QString::fromStdU16String(form.ListBox1->Items()[0].substr(1)));
+    EXPECT_EQ(shown.mid(1), QString::fromStdU16String(window.wordsList->Items()[0].substr(1)));
 }
 
 }  // namespace

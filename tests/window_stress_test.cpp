@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "form1.h"
+#include "main_window.h"
 #include "language_table.h"
 #include "test_text.h"
 
@@ -62,16 +62,16 @@ void typeInto(QLineEdit* edit, const QString& text) {
 class WindowStressTest : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
-        form->ShowCentred();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        window = std::make_unique<MainWindow>();
+        window->ShowCentred();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     // Puts the texts in the boxes (typed key by key when asked), runs, and
     // checks the boxes and both lists against the rules.
     void runAndCheck(const QString& fromText, const QString& toText, int row, bool typed) {
-        form->RadioGroup1->SetItemIndex(row);
-        for (auto [edit, text] : {std::pair{form->Edit1, fromText}, std::pair{form->Edit2, toText}}) {
+        window->languageChooser->SetItemIndex(row);
+        for (auto [edit, text] : {std::pair{window->fromEdit, fromText}, std::pair{window->toEdit, toText}}) {
             if (typed) {
                 edit->clear();
                 typeInto(edit, text);
@@ -81,14 +81,14 @@ protected:
         }
         // What the boxes hold now is what the run reads (a line edit drops
         // typed control characters and cuts a long text at its maximum length).
-        const QString from0 = form->Edit1->text();
-        const QString to0 = form->Edit2->text();
+        const QString from0 = window->fromEdit->text();
+        const QString to0 = window->toEdit->text();
         const auto fromBound = windowBound(from0);
         const auto toBound = windowBound(to0);
         fromValid += fromBound.has_value();
         toValid += toBound.has_value();
 
-        form->Button1Click();
+        window->showNumbers();
 
         const std::int64_t from = fromBound.value_or(Lowest);
         std::int64_t to = toBound.value_or(MaxRows);
@@ -99,10 +99,10 @@ protected:
         }
         const int rows = static_cast<int>(from > to ? 1 : to - from + 1);
 
-        EXPECT_EQ(form->Edit1->text().toStdString(), (fromBound ? from0 : QStringLiteral("1")).toStdString());
-        EXPECT_EQ(form->Edit2->text().toStdString(), toAfter.toStdString());
-        const platform::ListItems& digits = form->ListBox2->Items();
-        const platform::ListItems& words = form->ListBox1->Items();
+        EXPECT_EQ(window->fromEdit->text().toStdString(), (fromBound ? from0 : QStringLiteral("1")).toStdString());
+        EXPECT_EQ(window->toEdit->text().toStdString(), toAfter.toStdString());
+        const platform::ListItems& digits = window->digitsList->Items();
+        const platform::ListItems& words = window->wordsList->Items();
         ASSERT_EQ(digits.Count(), rows);
         ASSERT_EQ(words.Count(), rows);
         ASSERT_GE(rows, 1);
@@ -116,7 +116,7 @@ protected:
         }
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> window;
     int fromValid = 0;
     int toValid = 0;
 };

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "converters.h"
-#include "form1.h"
+#include "main_window.h"
 #include "language_table.h"
 #include "test_text.h"
 
@@ -26,15 +26,15 @@ std::string rowText(const platform::ListBox* list, int row) {
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
-        form->ShowCentred();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        window = std::make_unique<MainWindow>();
+        window->ShowCentred();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void run(const QString& from, const QString& to) {
-        form->Edit1->setText(from);
-        form->Edit2->setText(to);
-        form->Button1->click();
+        window->fromEdit->setText(from);
+        window->toEdit->setText(to);
+        window->showButton->click();
     }
 
     // Rows are laid out lazily after a fill: wait until the list can scroll.
@@ -49,30 +49,30 @@ protected:
         QApplication::sendEvent(list->viewport(), &wheel);
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WindowTest, StartsWithItsInitialStateAndFirstRunListsTwoHundredRussianRows) {
-    EXPECT_EQ(form->windowTitle(), "Lirvano");
-    EXPECT_EQ(form->size(), QSize(984, 472));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(form->Edit1->text(), "1");
-    EXPECT_EQ(form->Edit2->text(), "200");
-    EXPECT_EQ(form->Label4->text(), "-");
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
-    EXPECT_EQ(form->RadioGroup1->Count(), 23);
-    EXPECT_EQ(form->ListBox1->Items().Count(), 0);
+    EXPECT_EQ(window->windowTitle(), "Lirvano");
+    EXPECT_EQ(window->size(), QSize(984, 472));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->fromEdit->text(), "1");
+    EXPECT_EQ(window->toEdit->text(), "200");
+    EXPECT_EQ(window->timeLabel->text(), "-");
+    EXPECT_EQ(window->languageChooser->ItemIndex(), 0);
+    EXPECT_EQ(window->languageChooser->Count(), 23);
+    EXPECT_EQ(window->wordsList->Items().Count(), 0);
 
-    form->Button1->click();
+    window->showButton->click();
 
-    ASSERT_EQ(form->ListBox2->Items().Count(), 200);
-    ASSERT_EQ(form->ListBox1->Items().Count(), 200);
-    EXPECT_EQ(rowText(form->ListBox2, 0), "1");
-    EXPECT_EQ(rowText(form->ListBox2, 199), "200");
-    EXPECT_EQ(rowText(form->ListBox1, 0), "odin ");
-    EXPECT_EQ(rowText(form->ListBox1, 199), "dwecti ");
-    EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(form->Label4->text()).hasMatch()) << form->Label4->text().toStdString();
+    ASSERT_EQ(window->digitsList->Items().Count(), 200);
+    ASSERT_EQ(window->wordsList->Items().Count(), 200);
+    EXPECT_EQ(rowText(window->digitsList, 0), "1");
+    EXPECT_EQ(rowText(window->digitsList, 199), "200");
+    EXPECT_EQ(rowText(window->wordsList, 0), "odin ");
+    EXPECT_EQ(rowText(window->wordsList, 199), "dwecti ");
+    EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(window->timeLabel->text()).hasMatch()) << window->timeLabel->text().toStdString();
 }
 
 TEST_F(WindowTest, RunRewritesBoundsOutOfRangeAndCapsTheRange) {
@@ -101,129 +101,129 @@ TEST_F(WindowTest, RunRewritesBoundsOutOfRangeAndCapsTheRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(("from \"" + c.from + "\" to \"" + c.to + "\"").toStdString());
         run(c.from, c.to);
-        EXPECT_EQ(form->Edit1->text(), c.fromAfter);
-        EXPECT_EQ(form->Edit2->text(), c.toAfter);
-        ASSERT_EQ(form->ListBox2->Items().Count(), c.rows);
-        ASSERT_EQ(form->ListBox1->Items().Count(), c.rows);
-        EXPECT_EQ(rowText(form->ListBox2, 0), std::to_string(c.first));
-        EXPECT_EQ(rowText(form->ListBox2, c.rows - 1), std::to_string(c.first + c.rows - 1));
-        EXPECT_EQ(rowText(form->ListBox1, c.rows - 1),
+        EXPECT_EQ(window->fromEdit->text(), c.fromAfter);
+        EXPECT_EQ(window->toEdit->text(), c.toAfter);
+        ASSERT_EQ(window->digitsList->Items().Count(), c.rows);
+        ASSERT_EQ(window->wordsList->Items().Count(), c.rows);
+        EXPECT_EQ(rowText(window->digitsList, 0), std::to_string(c.first));
+        EXPECT_EQ(rowText(window->digitsList, c.rows - 1), std::to_string(c.first + c.rows - 1));
+        EXPECT_EQ(rowText(window->wordsList, c.rows - 1),
                   test::utf8(test::convert(RussianWords, c.first + c.rows - 1)));
     }
 }
 
 TEST_F(WindowTest, EnterAnywhereInTheWindowPressesTheButton) {
-    form->Edit1->setFocus();
-    QTest::keyClick(form->Edit1, Qt::Key_Return);
-    EXPECT_EQ(form->ListBox1->Items().Count(), 200);
+    window->fromEdit->setFocus();
+    QTest::keyClick(window->fromEdit, Qt::Key_Return);
+    EXPECT_EQ(window->wordsList->Items().Count(), 200);
 
-    form->Edit2->setText("3");
-    QTest::keyClick(form->RadioGroup1->Item(0), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(form->ListBox1->Items().Count(), 3);
+    window->toEdit->setText("3");
+    QTest::keyClick(window->languageChooser->Item(0), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(window->wordsList->Items().Count(), 3);
 }
 
 TEST_F(WindowTest, TheRunAndNotTheRadioChoiceSetsTheListFont) {
     run("1", "10");
-    const QFont before = form->ListBox1->font();
+    const QFont before = window->wordsList->font();
     EXPECT_EQ(before.family(), "Orvik05r");
     EXPECT_EQ(before.pointSize(), 10);
 
     // Japanese is the one row at nine points.
     const int japanese = 7;
-    form->RadioGroup1->SetItemIndex(japanese);
-    EXPECT_EQ(form->ListBox1->font(), before);
-    EXPECT_EQ(form->ListBox1->Items().Count(), 10);
-    EXPECT_EQ(rowText(form->ListBox1, 0), "odin ");
+    window->languageChooser->SetItemIndex(japanese);
+    EXPECT_EQ(window->wordsList->font(), before);
+    EXPECT_EQ(window->wordsList->Items().Count(), 10);
+    EXPECT_EQ(rowText(window->wordsList, 0), "odin ");
 
     if (LanguageTable[japanese].converter != nullptr) {
-        form->Button1->click();
-        EXPECT_EQ(form->ListBox1->font().family(), "Orvik08b");
-        EXPECT_EQ(form->ListBox1->font().pointSize(), 9);
+        window->showButton->click();
+        EXPECT_EQ(window->wordsList->font().family(), "Orvik08b");
+        EXPECT_EQ(window->wordsList->font().pointSize(), 9);
     }
-    form->RadioGroup1->SetItemIndex(0);
-    form->Button1->click();
-    EXPECT_EQ(form->ListBox1->font().family(), "Orvik05r");
-    EXPECT_EQ(form->ListBox1->font().pointSize(), 10);
+    window->languageChooser->SetItemIndex(0);
+    window->showButton->click();
+    EXPECT_EQ(window->wordsList->font().family(), "Orvik05r");
+    EXPECT_EQ(window->wordsList->font().pointSize(), 10);
 }
 
 TEST_F(WindowTest, WordsListIsTwelvePixelsTallerThanTheDigitsListTrimmedToWholeRows) {
     run("1", "10");
-    const int frame = 2 * form->ListBox1->frameWidth();
-    EXPECT_LE(form->ListBox1->height(), form->ListBox2->height() + 12);
-    EXPECT_GT(form->ListBox1->height(), form->ListBox2->height() + 12 - form->ListBox1->RowHeight());
-    EXPECT_EQ((form->ListBox1->height() - frame) % form->ListBox1->RowHeight(), 0);
-    EXPECT_EQ((form->ListBox2->height() - frame) % form->ListBox2->RowHeight(), 0);
+    const int frame = 2 * window->wordsList->frameWidth();
+    EXPECT_LE(window->wordsList->height(), window->digitsList->height() + 12);
+    EXPECT_GT(window->wordsList->height(), window->digitsList->height() + 12 - window->wordsList->RowHeight());
+    EXPECT_EQ((window->wordsList->height() - frame) % window->wordsList->RowHeight(), 0);
+    EXPECT_EQ((window->digitsList->height() - frame) % window->digitsList->RowHeight(), 0);
 }
 
 TEST_F(WindowTest, WheelAndScrollBarCoupleTheTopRowsBothWays) {
     run("1", "1000");
-    waitForScrollRange(form->ListBox1);
-    waitForScrollRange(form->ListBox2);
+    waitForScrollRange(window->wordsList);
+    waitForScrollRange(window->digitsList);
 
-    turnWheel(form->ListBox1, 2);
-    EXPECT_GT(form->ListBox1->TopIndex(), 0);
-    EXPECT_EQ(form->ListBox2->TopIndex(), form->ListBox1->TopIndex());
+    turnWheel(window->wordsList, 2);
+    EXPECT_GT(window->wordsList->TopIndex(), 0);
+    EXPECT_EQ(window->digitsList->TopIndex(), window->wordsList->TopIndex());
 
-    const int before = form->ListBox2->TopIndex();
-    turnWheel(form->ListBox2, 5);
-    EXPECT_GT(form->ListBox2->TopIndex(), before);
-    EXPECT_EQ(form->ListBox1->TopIndex(), form->ListBox2->TopIndex());
+    const int before = window->digitsList->TopIndex();
+    turnWheel(window->digitsList, 5);
+    EXPECT_GT(window->digitsList->TopIndex(), before);
+    EXPECT_EQ(window->wordsList->TopIndex(), window->digitsList->TopIndex());
 
     // Dragging the thumb, then clicking the trough and an arrow.
-    QScrollBar* bar2 = form->ListBox2->verticalScrollBar();
+    QScrollBar* bar2 = window->digitsList->verticalScrollBar();
     bar2->setSliderDown(true);
     bar2->setSliderPosition(400);
     bar2->setSliderDown(false);
-    EXPECT_EQ(form->ListBox2->TopIndex(), 400);
-    EXPECT_EQ(form->ListBox1->TopIndex(), 400);
+    EXPECT_EQ(window->digitsList->TopIndex(), 400);
+    EXPECT_EQ(window->wordsList->TopIndex(), 400);
 
-    QScrollBar* bar1 = form->ListBox1->verticalScrollBar();
+    QScrollBar* bar1 = window->wordsList->verticalScrollBar();
     bar1->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_GT(form->ListBox1->TopIndex(), 400);
-    EXPECT_EQ(form->ListBox2->TopIndex(), form->ListBox1->TopIndex());
+    EXPECT_GT(window->wordsList->TopIndex(), 400);
+    EXPECT_EQ(window->digitsList->TopIndex(), window->wordsList->TopIndex());
     bar1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(form->ListBox2->TopIndex(), form->ListBox1->TopIndex());
+    EXPECT_EQ(window->digitsList->TopIndex(), window->wordsList->TopIndex());
 }
 
 TEST_F(WindowTest, ProgrammaticScrollingSendsNoScrollMessage) {
     run("1", "1000");
-    waitForScrollRange(form->ListBox1);
-    form->ListBox1->SetTopIndex(300);
-    EXPECT_EQ(form->ListBox1->TopIndex(), 300);
-    EXPECT_EQ(form->ListBox2->TopIndex(), 0);
+    waitForScrollRange(window->wordsList);
+    window->wordsList->SetTopIndex(300);
+    EXPECT_EQ(window->wordsList->TopIndex(), 300);
+    EXPECT_EQ(window->digitsList->TopIndex(), 0);
 }
 
 TEST_F(WindowTest, SelectionIsMirroredBothWaysAndBroughtIntoView) {
     run("1", "1000");
-    waitForScrollRange(form->ListBox1);
-    waitForScrollRange(form->ListBox2);
+    waitForScrollRange(window->wordsList);
+    waitForScrollRange(window->digitsList);
 
     // A click on row 5 of the digits list.
-    const QModelIndex five = form->ListBox2->model()->index(5, 0);
-    QTest::mouseClick(form->ListBox2->viewport(), Qt::LeftButton, {},
-                      form->ListBox2->visualRect(five).center());
-    EXPECT_EQ(form->ListBox2->ItemIndex(), 5);
-    EXPECT_EQ(form->ListBox1->ItemIndex(), 5);
+    const QModelIndex five = window->digitsList->model()->index(5, 0);
+    QTest::mouseClick(window->digitsList->viewport(), Qt::LeftButton, {},
+                      window->digitsList->visualRect(five).center());
+    EXPECT_EQ(window->digitsList->ItemIndex(), 5);
+    EXPECT_EQ(window->wordsList->ItemIndex(), 5);
 
     // Arrow keys in the words list, far enough to scroll the other list too.
-    form->ListBox1->setFocus();
-    for (int i = 0; i < 40; ++i) QTest::keyClick(form->ListBox1, Qt::Key_Down);
-    EXPECT_EQ(form->ListBox1->ItemIndex(), 45);
-    EXPECT_EQ(form->ListBox2->ItemIndex(), 45);
-    const QRect shown = form->ListBox2->viewport()->rect();
-    EXPECT_TRUE(shown.contains(form->ListBox2->visualRect(form->ListBox2->model()->index(45, 0))));
+    window->wordsList->setFocus();
+    for (int i = 0; i < 40; ++i) QTest::keyClick(window->wordsList, Qt::Key_Down);
+    EXPECT_EQ(window->wordsList->ItemIndex(), 45);
+    EXPECT_EQ(window->digitsList->ItemIndex(), 45);
+    const QRect shown = window->digitsList->viewport()->rect();
+    EXPECT_TRUE(shown.contains(window->digitsList->visualRect(window->digitsList->model()->index(45, 0))));
 
     // Selecting in code raises no click: the other list keeps its row.
-    form->ListBox1->SetItemIndex(7);
-    EXPECT_EQ(form->ListBox2->ItemIndex(), 45);
+    window->wordsList->SetItemIndex(7);
+    EXPECT_EQ(window->digitsList->ItemIndex(), 45);
 }
 
 TEST_F(WindowTest, ANewRunReplacesBothListsWhole) {
     run("1", "300");
     run("7", "9");
-    ASSERT_EQ(form->ListBox2->Items().Count(), 3);
-    EXPECT_EQ(rowText(form->ListBox2, 0), "7");
-    EXPECT_EQ(form->ListBox1->model()->rowCount(), 3);
+    ASSERT_EQ(window->digitsList->Items().Count(), 3);
+    EXPECT_EQ(rowText(window->digitsList, 0), "7");
+    EXPECT_EQ(window->wordsList->model()->rowCount(), 3);
 }
 
 TEST_F(WindowTest, CopiesRowsAsDigitsTabAndRealWords) {
@@ -231,32 +231,32 @@ TEST_F(WindowTest, CopiesRowsAsDigitsTabAndRealWords) {
     QGuiApplication::clipboard()->clear();
 
     // Ctrl+C copies the selected row, from either list.
-    form->ListBox2->setFocus();
-    QTest::mouseClick(form->ListBox2->viewport(), Qt::LeftButton, {},
-                      form->ListBox2->visualRect(form->ListBox2->model()->index(1, 0)).center());
-    QTest::keyClick(form->ListBox2, Qt::Key_C, Qt::ControlModifier);
+    window->digitsList->setFocus();
+    QTest::mouseClick(window->digitsList->viewport(), Qt::LeftButton, {},
+                      window->digitsList->visualRect(window->digitsList->model()->index(1, 0)).center());
+    QTest::keyClick(window->digitsList, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("1000\tодна тысяча\n"));
 
-    form->ListBox1->setFocus();
-    QTest::keyClick(form->ListBox1, Qt::Key_Down);
-    QTest::keyClick(form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    window->wordsList->setFocus();
+    QTest::keyClick(window->wordsList, Qt::Key_Down);
+    QTest::keyClick(window->wordsList, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("1001\tодна тысяча один\n"));
 
     // The context menu's "Копировать всё" copies every row, in the language of the run.
-    form->RadioGroup1->SetItemIndex(2);  // chosen but not run: the rows stay Russian
+    window->languageChooser->SetItemIndex(2);  // chosen but not run: the rows stay Russian
     QAction* copyAll = nullptr;
-    for (QAction* action : form->ListBox1->actions())
+    for (QAction* action : window->wordsList->actions())
         if (action->text() == QString::fromUtf8("Копировать всё")) copyAll = action;
     ASSERT_NE(copyAll, nullptr);
-    EXPECT_EQ(form->ListBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(window->wordsList->contextMenuPolicy(), Qt::ActionsContextMenu);
     copyAll->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QString::fromUtf8("999\tдевятьсот девяносто девять\n1000\tодна тысяча\n1001\tодна тысяча один\n"));
 
     // Copying changes nothing in the lists.
-    EXPECT_EQ(form->ListBox1->ItemIndex(), 2);
-    EXPECT_EQ(form->ListBox2->ItemIndex(), 2);
-    EXPECT_EQ(rowText(form->ListBox1, 1), "odna tßcäya ");
+    EXPECT_EQ(window->wordsList->ItemIndex(), 2);
+    EXPECT_EQ(window->digitsList->ItemIndex(), 2);
+    EXPECT_EQ(rowText(window->wordsList, 1), "odna tßcäya ");
 }
 
 }  // namespace

@@ -1,0 +1,293 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <string>
+
+#include "language_table.h"
+#include "read_bound.h"
+#include "script_fonts.h"
+#include "tick_count.h"
+#include "word_table.h"
+
+namespace lirvano {
+
+namespace {
+
+// Every text the window shows, in one place. The language captions are the
+// rows of LanguageTable.
+namespace text {
+const char* const Title = "Lirvano";
+const char* const From = "от";
+const char* const To = " до";  // the leading blank is part of the label
+const char* const Notice =
+    "Пожалуйста, обратите внимание: Верхний предел составляет 1 миллиард, "
+    "максимальное число 25000 слов в объявлении.";
+const char* const NoTimeYet = "-";
+const char* const Milliseconds = " ms";  // after the run's time
+const char* const Show = "Показать";
+const char* const ChooseLanguage = "Выберите язык";
+const char* const Copy = "Копировать";
+const char* const CopyAll = "Копировать всё";
+}  // namespace text
+
+constexpr int LowestBound = 1;
+constexpr int HighestBound = 999999999;
+constexpr int MaxRows = 25000;
+
+QFont verdana(int pointSize) {
+    return QFont(QStringLiteral("Verdana"), pointSize);
+}
+
+// The decimal text of n, plain digits.
+void decimal(std::int32_t n, std::u16string& out) {
+    char16_t buffer[12];
+    char16_t* end = buffer + 12;
+    char16_t* p = end;
+    auto v = static_cast<std::uint32_t>(n);
+    if (n < 0) v = 0u - v;
+    do {
+        *--p = static_cast<char16_t>(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (n < 0) *--p = u'-';
+    out.assign(p, end);
+}
+
+QLabel* makeLabel(QWidget* parent, QRect geometry) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+void makeRed(QLabel* label) {
+    label->setFont(verdana(8));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(p);
+}
+
+}  // namespace
+
+std::int32_t readBound(const QLineEdit* edit) {
+    return ParseInteger(edit->text().toStdU16String()).value_or(0);
+}
+
+MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
+    SetClientSize(984, 472);
+    move(252, 177);
+    setFont(verdana(10));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    fromLabel = makeLabel(this, {176, 20, 15, 16});
+    toLabel = makeLabel(this, {376, 20, 21, 16});
+    noticeLabel = makeLabel(this, {216, 446, 725, 13});
+    makeRed(noticeLabel);
+    timeLabel = makeLabel(this, {160, 446, 5, 13});
+    makeRed(timeLabel);
+
+    fromEdit = new QLineEdit(QStringLiteral("1"), this);
+    fromEdit->setGeometry(205, 16, 121, 24);
+    toEdit = new QLineEdit(QStringLiteral("200"), this);
+    toEdit->setGeometry(408, 16, 121, 24);
+
+    showButton = new QPushButton(this);
+    showButton->setGeometry(24, 432, 115, 25);
+    SetDefaultButton(showButton);
+
+    languageChooser = new platform::RadioGroup(this);
+    languageChooser->setGeometry(16, 8, 142, 415);
+    for (std::size_t i = 0; i < LanguageTable.size(); ++i) languageChooser->AddItem(QString());
+    languageChooser->SetItemIndex(0);
+
+    wordsList = new platform::ListBox(this);
+    wordsList->setGeometry(264, 50, 712, 388);
+    wordsList->setFont(verdana(10));
+    wordsList->SetIntegralHeight(true);
+    // Qt draws the soft hyphen as nothing; the script font draws the letter it
+    // stands for at U+0161, so the list shows it there. The row's text keeps U+00AD.
+    wordsList->Items().SetShownAs(u'\u00AD', u'\u0161');
+
+    digitsList = new platform::ListBox(this);
+    digitsList->setGeometry(168, 50, 92, 388);
+    digitsList->SetIntegralHeight(true);
+
+    QWidget::setTabOrder(fromEdit, toEdit);
+    QWidget::setTabOrder(toEdit, showButton);
+    QWidget* previous = showButton;
+    for (int i = 0; i < languageChooser->Count(); ++i) {
+        QWidget::setTabOrder(previous, languageChooser->Item(i));
+        previous = languageChooser->Item(i);
+    }
+    QWidget::setTabOrder(previous, wordsList);
+    QWidget::setTabOrder(wordsList, digitsList);
+
+    QObject::connect(showButton, &QPushButton::clicked, this, [this] { showNumbers(); });
+    wordsList->OnClick = [this] { wordsSelectionChanged(); };
+    digitsList->OnClick = [this] { digitsSelectionChanged(); };
+    createContextMenus();
+    OnActivate = [this] { windowActivated(); };
+    OnClose = [this] { windowClosed(); };
+
+    setTexts();
+    coupleScrolling();
+}
+
+void MainWindow::setTexts() {
+    setWindowTitle(QString::fromUtf8(text::Title));
+    fromLabel->setText(QString::fromUtf8(text::From));
+    toLabel->setText(QString::fromUtf8(text::To));
+    noticeLabel->setText(QString::fromUtf8(text::Notice));
+    if (shownLanguage_ < 0) timeLabel->setText(QString::fromUtf8(text::NoTimeYet));
+    showButton->setText(QString::fromUtf8(text::Show));
+    languageChooser->setTitle(QString::fromUtf8(text::ChooseLanguage));
+    for (int i = 0; i < languageChooser->Count(); ++i)
+        languageChooser->Item(i)->setText(QString::fromUtf8(LanguageTable[static_cast<std::size_t>(i)].caption));
+    for (const ListActions* actions : {&wordsActions_, &digitsActions_}) {
+        actions->copy->setText(QString::fromUtf8(text::Copy));
+        actions->copyAll->setText(QString::fromUtf8(text::CopyAll));
+    }
+}
+
+// Replaces each list's message handler with one that couples the scrolling,
+// keeping the list's own to do its normal work first.
+void MainWindow::coupleScrolling() {
+    wordsListOwnHandler_ = wordsList->GetWindowProc();
+    wordsList->SetWindowProc([this](platform::Message& m) { wordsListMessage(m); });
+    digitsListOwnHandler_ = digitsList->GetWindowProc();
+    digitsList->SetWindowProc([this](platform::Message& m) { digitsListMessage(m); });
+}
+
+void MainWindow::wordsListMessage(platform::Message& message) {
+    wordsListOwnHandler_(message);
+    if (message.Msg == platform::WM_VSCROLL || message.Msg == platform::WM_MOUSEWHEEL)
+        digitsList->SetTopIndex(wordsList->TopIndex());
+}
+
+void MainWindow::digitsListMessage(platform::Message& message) {
+    digitsListOwnHandler_(message);
+    if (message.Msg == platform::WM_VSCROLL || message.Msg == platform::WM_MOUSEWHEEL)
+        wordsList->SetTopIndex(digitsList->TopIndex());
+}
+
+void MainWindow::wordsSelectionChanged() {
+    const int index = wordsList->ItemIndex();
+    if (index >= 0) digitsList->SetItemIndex(index);
+}
+
+void MainWindow::digitsSelectionChanged() {
+    const int index = digitsList->ItemIndex();
+    if (index >= 0) wordsList->SetItemIndex(index);
+}
+
+void MainWindow::windowActivated() {
+    wordsList->SetDoubleBuffered(true);
+    digitsList->SetDoubleBuffered(true);
+    ScriptFontSlots().Activate();
+}
+
+void MainWindow::windowClosed() {
+    ScriptFontSlots().Close();
+}
+
+void MainWindow::showNumbers() {
+    const std::uint32_t start = platform::GetTickCount();
+    wordsList->Items().BeginUpdate();
+    digitsList->Items().BeginUpdate();
+
+    const LanguageRow& row = LanguageTable[static_cast<std::size_t>(languageChooser->ItemIndex())];
+    wordsList->SetFontNameAndSize(QString::fromLatin1(row.fontName), row.fontSize);
+    wordsList->SetHeight(digitsList->height() + 12);
+    wordsList->Items().Clear();
+    digitsList->Items().Clear();
+
+    std::int32_t from = readBound(fromEdit);
+    if (from < LowestBound || from > HighestBound) {
+        from = LowestBound;
+        fromEdit->setText(QStringLiteral("1"));
+    }
+    std::int32_t to = readBound(toEdit);
+    if (to < LowestBound || to > HighestBound) {
+        to = MaxRows;
+        toEdit->setText(QStringLiteral("25000"));
+    }
+    if (from + (MaxRows - 1) < to) {
+        to = from + (MaxRows - 1);
+        toEdit->setText(QString::number(to));
+    }
+
+    const std::size_t rows = from > to ? 1 : static_cast<std::size_t>(to - from) + 1;
+    wordsList->Items().Reserve(rows);
+    digitsList->Items().Reserve(rows);
+    // One string serves the whole loop: it takes n's decimal text, which goes to
+    // the digits list, and then the converter replaces it with n's words. Each
+    // row gets a copy of just its size; a fresh string per number would grow
+    // (and move) several times while a converter appends its pieces.
+    std::u16string s;
+    std::int32_t n = from;
+    do {
+        decimal(n, s);
+        digitsList->Items().Add(s);
+        row.converter(n, s);
+        wordsList->Items().Add(s);
+        ++n;
+    } while (n <= to);
+
+    wordsList->Items().EndUpdate();
+    digitsList->Items().EndUpdate();
+
+    shownLanguage_ = languageChooser->ItemIndex();
+
+    const std::uint32_t elapsed = platform::GetTickCount() - start;
+    timeLabel->setText(QString::number(elapsed) + QString::fromUtf8(text::Milliseconds));
+    timeLabel->adjustSize();
+}
+
+// Both lists' context menus: copy the selected row, copy every row (texts in setTexts).
+void MainWindow::createContextMenus() {
+    for (auto [list, actions] : {std::pair{wordsList, &wordsActions_}, std::pair{digitsList, &digitsActions_}}) {
+        actions->copy = new QAction(list);
+        actions->copy->setShortcut(QKeySequence::Copy);
+        actions->copy->setShortcutContext(Qt::WidgetShortcut);
+        QObject::connect(actions->copy, &QAction::triggered, this, [this, list = list] { copySelectedRow(list); });
+        actions->copyAll = new QAction(list);
+        QObject::connect(actions->copyAll, &QAction::triggered, this, [this] { copyAllRows(); });
+        list->addAction(actions->copy);
+        list->addAction(actions->copyAll);
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+}
+
+QString MainWindow::rowsAsText(int first, int last) const {
+    QString text;
+    const platform::ListItems& digits = digitsList->Items();
+    const platform::ListItems& words = wordsList->Items();
+    for (int i = std::max(first, 0); i <= last && i < digits.Count() && i < words.Count(); ++i) {
+        text += QString::fromStdU16String(digits[i]);
+        text += QLatin1Char('\t');
+        std::u16string real = ToUnicode(static_cast<std::size_t>(shownLanguage_), words[i]);
+        trim(real);
+        text += QString::fromStdU16String(real);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void MainWindow::copySelectedRow(const platform::ListBox* list) {
+    const int row = list->ItemIndex();
+    if (row >= 0) QGuiApplication::clipboard()->setText(rowsAsText(row, row));
+}
+
+void MainWindow::copyAllRows() {
+    if (digitsList->Items().Count() > 0)
+        QGuiApplication::clipboard()->setText(rowsAsText(0, digitsList->Items().Count() - 1));
+}
+
+}  // namespace lirvano

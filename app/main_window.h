@@ -1,0 +1,75 @@
+#pragma once
+// The main window: the range, the language chooser, and the two coupled lists.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdint>
+
+#include "form.h"
+#include "list_box.h"
+#include "radio_group.h"
+
+class QAction;
+
+namespace lirvano {
+
+class MainWindow : public platform::Form {
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    QLineEdit* fromEdit;
+    QLineEdit* toEdit;
+    QPushButton* showButton;
+    platform::RadioGroup* languageChooser;
+    platform::ListBox* wordsList;   // the numbers in words
+    QLabel* fromLabel;
+    QLabel* toLabel;
+    platform::ListBox* digitsList;  // the numbers in digits
+    QLabel* noticeLabel;            // the range's limits, in red
+    QLabel* timeLabel;              // the time of the last run
+
+    // The run: fills both lists with the chosen range in the chosen language.
+    void showNumbers();
+
+    void windowActivated();
+    void windowClosed();
+
+    // A row chosen in one list, by mouse or keyboard, is chosen in the other too.
+    void wordsSelectionChanged();
+    void digitsSelectionChanged();
+
+    // The lists' message handlers: each does its list's own work, then gives
+    // the other list the same top row when the wheel or the scroll bar moved it.
+    void wordsListMessage(platform::Message& message);
+    void digitsListMessage(platform::Message& message);
+
+    // The chosen list rows as "digits<TAB>words<LF>", the words in real Unicode
+    // and without the converter's outer blanks; copied by Ctrl+C and the lists'
+    // context menu.
+    QString rowsAsText(int first, int last) const;
+    void copySelectedRow(const platform::ListBox* list);
+    void copyAllRows();
+
+private:
+    void coupleScrolling();
+    void createContextMenus();
+    void setTexts();
+
+    struct ListActions {
+        QAction* copy = nullptr;
+        QAction* copyAll = nullptr;
+    };
+    ListActions wordsActions_;
+    ListActions digitsActions_;
+
+    platform::WindowProc wordsListOwnHandler_;
+    platform::WindowProc digitsListOwnHandler_;
+    int shownLanguage_ = -1;  // the language row whose words the lists hold
+};
+
+// The edit box's text as a number, or 0 when it is not one.
+std::int32_t readBound(const QLineEdit* edit);
+
+}  // namespace lirvano
