@@ -1,98 +1,269 @@
-// lirvano-words [--unicode] ROW FROM [TO]: prints "number<TAB>words" for each
-// number of the range, with the words exactly as the row's converter returns
-// them (or, with --unicode, in real letters instead of a script font's
-// transliteration), in UTF-8.
+// lirvano-words [OPTIONS] LANGUAGE [FROM [TO]]: prints "number<TAB>words" for
+// each number from FROM to TO, or for each number read from standard input,
+// in UTF-8. --help says more; docs/lirvano-words.1 says everything.
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "language_table.h"
-#include "word_table.h"
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <lirvano/words.h>
+
+#include "line_reader.h"
+#include "word_lines.h"
 
 namespace {
 
+using lirvano::tool::BadLine;
+using lirvano::tool::BadLineReason;
+using lirvano::tool::LineReader;
+using lirvano::tool::NumberText;
+using lirvano::tool::Output;
+using lirvano::tool::WordsOptions;
+
+constexpr int Success = 0;
+constexpr int Failure = 1;       // a skipped input line, a failed read or write
 constexpr int BadArguments = 2;
+constexpr int BrokenPipe = 128 + 13;  // as if SIGPIPE had ended us
 
 const char* const Usage =
-    "usage: lirvano-words [--unicode] ROW FROM [TO]\n"
-    "  ROW        language row 0...22 of the window's language chooser\n"
-    "  FROM       first number, decimal, signed 32-bit\n"
-    "  TO         last number (default FROM)\n"
-    "  --unicode  write words stored for a script font in real letters\n"
-    "             (Cyrillic, Greek, kanji, Latin Extended) instead of as stored\n"
-    "Prints one line per number from FROM to TO: the number, a TAB, its words (UTF-8),\n"
-    "blanks kept exactly as the converter returns them.\n";
+    "Usage: lirvano-words [OPTION]... LANGUAGE [FROM [TO]]\n"
+    "Write whole numbers out in words: one line \"NUMBER<TAB>WORDS\" for each number\n"
+    "from FROM to TO (TO defaults to FROM), or, with LANGUAGE alone, for each number\n"
+    "read from standard input, one a line.\n"
+    "\n"
+    "LANGUAGE is a code (ru, en, ja-Latn, ...), an English name (Russian, Japanese\n"
+    "(romaji); any case), a caption of the desktop program's language chooser\n"
+    "(русский) or its row, 0 to 22; --list shows them all.\n"
+    "A number is decimal with an optional sign (7, +7, 007), 1 to 999999999; a line\n"
+    "of standard input may have blanks around it.\n"
+    "\n"
+    "  --unicode     words in real Unicode letters, without outer blanks (default)\n"
+    "  --stored      words exactly as the converter stores them, blanks kept; five\n"
+    "                languages are then in a private transliteration that reads\n"
+    "                right only in the desktop program's script fonts\n"
+    "  --full-range  accept any signed 32-bit number (-2147483648 to 2147483647)\n"
+    "                and give it to the converter as it is: outside 1 to 999999999\n"
+    "                its words may be empty or ignore the digits above the millions\n"
+    "  --list        list the languages: row, code, English name, caption (TABs)\n"
+    "  --version     print the version\n"
+    "  -h, --help    print this help\n"
+    "  --            end the options (a negative FROM may also follow without it)\n"
+    "Options may stand anywhere; of --unicode and --stored the last one counts.\n"
+    "\n"
+    "Exit status: 0 if all went well; 1 if a line of standard input was skipped\n"
+    "(each gets a message) or reading or writing failed; 2 for bad arguments.\n";
 
-// A decimal signed 32-bit integer and nothing else.
-std::optional<std::int32_t> parseDecimal(std::string_view text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i == text.size()) return std::nullopt;
-    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
-    std::int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-        if (value > limit) return std::nullopt;
-    }
-    return static_cast<std::int32_t>(negative ? -value : value);
+// Everything goes to standard output through here, so every write is checked.
+std::ptrdiff_t writeFd(void* context, const char* data, std::size_t size) {
+    return ::write(*static_cast<const int*>(context), data, size);
 }
 
-int fail(const char* message) {
-    std::fprintf(stderr, "lirvano-words: %s (try --help)\n", message);
+int outputFd = STDOUT_FILENO;
+
+// Ends a run whose output could not be written: a closed pipe quietly, as
+// SIGPIPE would have (it is only seen when SIGPIPE is ignored); anything else
+// with its reason.
+int writeFailure(const Output& out) {
+    if (out.error() == EPIPE) return BrokenPipe;
+    std::fprintf(stderr, "lirvano-words: write error: %s\n", std::strerror(out.error()));
+    return Failure;
+}
+
+int badArguments(const std::string& message, const char* hint = "try 'lirvano-words --help'") {
+    std::fprintf(stderr, "lirvano-words: %s (%s)\n", message.c_str(), hint);
     return BadArguments;
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// A number that stands where an option could: "-5" is a number, "-x" is not.
+bool looksNegative(std::string_view arg) { return arg.size() >= 2 && arg[0] == '-' && arg[1] >= '0' && arg[1] <= '9'; }
+
+// An input line for a message: without its outer blanks, at most 40 bytes,
+// cut at a UTF-8 character's start, control characters shown as '?'.
+std::string excerpt(std::string_view text) {
+    constexpr std::size_t Shown = 40;
+    constexpr std::string_view Blanks = " \t\r\v\f";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    text = first == std::string_view::npos ? std::string_view() : text.substr(first);
+    text = text.substr(0, text.find_last_not_of(Blanks) + 1);
+    std::size_t length = text.size();
+    const bool cut = length > Shown;
+    if (cut) {
+        length = Shown;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    }
+    std::string shown = "'";
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        shown += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    shown += cut ? "'..." : "'";
+    return shown;
+}
+
+// Keeps messages and output in order when both go to the same file or terminal.
+struct InputContext {
+    Output* out;
+    bool flushBeforeMessage;
+    bool fullRange;
+    std::size_t maxLineBytes;
+};
+
+void reportBadLine(void* context, const BadLine& line) {
+    auto& input = *static_cast<InputContext*>(context);
+    if (input.flushBeforeMessage) input.out->flush();
+    const auto number = static_cast<unsigned long long>(line.number);
+    switch (line.reason) {
+    case BadLineReason::Empty:
+        std::fprintf(stderr, "lirvano-words: line %llu: no number\n", number);
+        break;
+    case BadLineReason::NotNumber:
+        std::fprintf(stderr, "lirvano-words: line %llu: not a number: %s\n", number, excerpt(line.text).c_str());
+        break;
+    case BadLineReason::OutOfRange:
+        std::fprintf(stderr, "lirvano-words: line %llu: %s is outside %s\n", number, excerpt(line.text).c_str(),
+                     input.fullRange ? "-2147483648 to 2147483647" : "1 to 999999999");
+        break;
+    case BadLineReason::TooLong:
+        std::fprintf(stderr, "lirvano-words: line %llu: too long (over %zu bytes)\n", number,
+                     input.maxLineBytes);
+        break;
+    }
+}
+
+// Standard input, with the output written out first whenever more input is
+// awaited: whoever types a number, or a script that writes one and waits,
+// gets its line at once. After a failed write the input ends.
+struct StdinSource {
+    Output* out;
+};
+
+std::ptrdiff_t readStdin(void* context, char* buffer, std::size_t size) {
+    if (!static_cast<StdinSource*>(context)->out->flush()) return 0;
+    return ::read(STDIN_FILENO, buffer, size);
+}
+
+bool sameFile(int a, int b) {
+    struct stat first, second;
+    return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// FROM or TO: a number in the range the options allow, else a message.
+bool readBound(const char* name, const char* arg, bool fullRange, std::int32_t& value, std::string& message,
+               const char*& hint) {
+    const lirvano::tool::ParsedNumber parsed = lirvano::tool::parseNumber(arg);
+    if (parsed.kind == NumberText::Number && (fullRange || (parsed.value >= lirvano::minNumber &&
+                                                            parsed.value <= lirvano::maxNumber))) {
+        value = parsed.value;
+        return true;
+    }
+    if (parsed.kind != NumberText::Number && parsed.kind != NumberText::TooBig) {
+        message = std::string(name) + " is not a number: " + quoted(arg);
+    } else if (fullRange) {
+        message = std::string(name) + " " + quoted(arg) + " is outside the 32-bit range -2147483648 to 2147483647";
+    } else {
+        message = std::string(name) + " " + quoted(arg) + " is outside 1 to 999999999";
+        hint = "--full-range allows any 32-bit number";
+    }
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(Usage, stdout);
-        return 0;
+    bool help = false, list = false, showVersion = false, fullRange = false;
+    lirvano::Form form = lirvano::Form::Unicode;
+    const char* operands[3] = {};
+    int operandCount = 0;
+    const char* extraOperand = nullptr;  // said only when it matters
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && !looksNegative(arg)) {
+            if (arg == "--") {
+                optionsEnded = true;
+            } else if (arg == "--help" || arg == "-h") {
+                help = true;
+            } else if (arg == "--list") {
+                list = true;
+            } else if (arg == "--version") {
+                showVersion = true;
+            } else if (arg == "--unicode") {
+                form = lirvano::Form::Unicode;
+            } else if (arg == "--stored") {
+                form = lirvano::Form::Stored;
+            } else if (arg == "--full-range") {
+                fullRange = true;
+            } else {
+                return badArguments("unknown option " + quoted(arg));
+            }
+            continue;
+        }
+        if (operandCount < 3) {
+            operands[operandCount++] = argv[i];
+        } else if (extraOperand == nullptr) {
+            extraOperand = argv[i];
+        }
     }
-    int first = 1;
-    const bool unicode = argc > 1 && std::strcmp(argv[1], "--unicode") == 0;
-    if (unicode) ++first;
-    const int count = argc - first;
-    if (count < 2 || count > 3) return fail("expected [--unicode] ROW FROM [TO]");
 
-    const auto row = parseDecimal(argv[first]);
-    if (!row || *row < 0 || *row >= static_cast<std::int32_t>(lirvano::LanguageCount))
-        return fail("ROW must be a number from 0 to 22");
-    const auto from = parseDecimal(argv[first + 1]);
-    if (!from) return fail("FROM must be a decimal signed 32-bit integer");
-    const auto to = count == 3 ? parseDecimal(argv[first + 2]) : from;
-    if (!to) return fail("TO must be a decimal signed 32-bit integer");
-
-    const lirvano::LanguageRow& language = lirvano::LanguageTable[static_cast<std::size_t>(*row)];
-    const lirvano::WordConverter convert = language.converter;
-    if (convert == nullptr) return fail("this row has no converter yet");
-    const lirvano::Decoding* decoding = unicode ? language.decoding : nullptr;
-
-    std::string buffer;
-    buffer.reserve(1 << 17);
-    std::u16string words;
-    char digits[16];
-    for (std::int64_t n = *from; n <= *to; ++n) {
-        const int length = std::snprintf(digits, sizeof digits, "%lld\t", static_cast<long long>(n));
-        buffer.append(digits, static_cast<std::size_t>(length));
-        convert(static_cast<std::int32_t>(n), words);
-        if (decoding != nullptr) {
-            lirvano::appendUtf8(buffer, lirvano::toUnicode(decoding, words));
+    Output out(writeFd, &outputFd);
+    if (help || showVersion || list) {
+        std::string& text = out.text();
+        if (help) {
+            text += Usage;
+        } else if (showVersion) {
+            text += "lirvano-words ";
+            text += lirvano::version();
+            text += '\n';
         } else {
-            lirvano::appendUtf8(buffer, words);
+            for (const lirvano::Language& language : lirvano::languages()) {
+                text += std::to_string(language.row);
+                ((((text += '\t') += language.code) += '\t') += language.englishName) += '\t';
+                (text += language.caption) += '\n';
+            }
         }
-        buffer += '\n';
-        if (buffer.size() >= (1 << 16)) {
-            if (std::fwrite(buffer.data(), 1, buffer.size(), stdout) != buffer.size()) return 1;
-            buffer.clear();
-        }
+        return out.flush() ? Success : writeFailure(out);
     }
-    if (std::fwrite(buffer.data(), 1, buffer.size(), stdout) != buffer.size() || std::fflush(stdout) != 0) return 1;
-    return 0;
+
+    if (operandCount == 0) return badArguments("no LANGUAGE given");
+    if (extraOperand != nullptr) return badArguments("too many arguments: " + quoted(extraOperand));
+    const lirvano::Language* language = lirvano::findLanguage(operands[0]);
+    if (language == nullptr)
+        return badArguments("unknown language " + quoted(operands[0]), "'lirvano-words --list' shows them all");
+    const WordsOptions options{language, form, fullRange};
+
+    if (operandCount == 1) {
+        StdinSource source{&out};
+        LineReader input(readStdin, &source);
+        InputContext context{&out, sameFile(STDOUT_FILENO, STDERR_FILENO), fullRange, input.maxLineBytes()};
+        const lirvano::tool::InputResult result =
+            printInput(input, out, options, ::isatty(STDOUT_FILENO) == 1, reportBadLine, &context);
+        if (result.writeFailed) return writeFailure(out);
+        if (result.readError != 0) {
+            std::fprintf(stderr, "lirvano-words: read error: %s\n", std::strerror(result.readError));
+            return Failure;
+        }
+        return result.badLines == 0 ? Success : Failure;
+    }
+
+    std::int32_t from = 0, to = 0;
+    std::string message;
+    const char* hint = "try 'lirvano-words --help'";
+    if (!readBound("FROM", operands[1], fullRange, from, message, hint)) return badArguments(message, hint);
+    if (operandCount == 3) {
+        if (!readBound("TO", operands[2], fullRange, to, message, hint)) return badArguments(message, hint);
+    } else {
+        to = from;
+    }
+    if (from > to)
+        return badArguments("FROM " + std::to_string(from) + " is greater than TO " + std::to_string(to));
+    return printRange(out, options, from, to) ? Success : writeFailure(out);
 }

@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# lirvano-words run as people and scripts run it: its output, its messages and
+# its exit status for each kind of invocation, standard input, write failures
+# and a closed pipe.
+# Usage: tests/lirvano_words_test.sh TOOL VERSION
+set -u
+tool=$1
+version=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+
+fail() {
+  printf 'FAIL: %s\n' "$*" >&2
+  failures=$((failures + 1))
+}
+
+# check STATUS STDOUT STDERR [ARG...]: runs the tool with ARGs and $input on
+# standard input; STDOUT must be its whole output, STDERR an extended regular
+# expression its standard error matches ('' when there must be none).
+input=''
+check() {
+  local status=$1 out=$2 err=$3
+  shift 3
+  printf '%s' "$input" >"$tmp/in"
+  "$tool" "$@" <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
+  local got=$?
+  local what="lirvano-words$(printf ' [%s]' "$@")${input:+ <<< [$input]}"
+  [ "$got" = "$status" ] || fail "$what: status $got, expected $status; stderr: $(cat "$tmp/err")"
+  printf '%s' "$out" | cmp -s - "$tmp/out" || fail "$what: stdout [$(cat "$tmp/out")], expected [$out]"
+  local errors
+  errors=$(cat "$tmp/err"; echo .)  # keeps the last newline
+  errors=${errors%.}
+  if [ -z "$err" ]; then
+    [ -z "$errors" ] || fail "$what: unexpected stderr [$errors]"
+  elif ! [[ $errors =~ $err ]]; then
+    fail "$what: stderr [$errors] does not match /$err/"
+  fi
+}
+
+ru21=$'21\tдвадцать один\n'
+ru21stored=$'21\tdwadzató odin \n'
+help_start='Usage: lirvano-words '
+
+# A language by code, English name in any case, the chooser's caption or row.
+check 0 "$ru21" '' ru 21
+check 0 "$ru21" '' RUSSIAN 21
+check 0 "$ru21" '' русский 21
+check 0 "$ru21" '' 0 21
+check 0 $'21\tni-ju ichi\n' '' 'Japanese (romaji)' 21
+check 0 $'1234\teinstausend zweihundertdreißigvier\n' '' 'немецкий "21"' 1234
+check 0 $'1234\teintausendzweihundertvierunddreißig\n' '' de 1234
+check 0 $'12\twa\'maH cha\'\n' '' 22 12
+check 2 '' "^lirvano-words: unknown language 'xx' .*--list" xx 1
+check 2 '' "unknown language '23'" 23 1
+check 2 '' "unknown language ''" '' 1
+
+# Real letters by default, the converter's own text with --stored; of the two
+# options the last one counts, wherever they stand.
+check 0 "$ru21stored" '' --stored ru 21
+check 0 "$ru21stored" '' ru --stored 21
+check 0 "$ru21stored" '' ru 21 --stored
+check 0 "$ru21stored" '' --unicode ru 21 --stored
+check 0 "$ru21" '' --stored ru 21 --unicode
+check 0 $'21\tεικοσι ενας\n' '' el 21
+check 0 $'21\tεικοσι ενας\n' '' el --unicode 21
+check 0 $'21\teikosi enaV\n' '' el 21 --stored
+check 0 $'999\tdewätócot dewänocto dewätó \n1000\todna tßcäya \n1001\todna tßcäya odin \n' '' --stored ru 999 1001
+check 0 $'999\tдевятьсот девяносто девять\n1000\tодна тысяча\n1001\tодна тысяча один\n' '' ru 999 1001
+check 0 $'1\t一\n2\t二\n3\t三\n' '' ja 1 3
+
+# The range: decimal with a sign or leading zeros, 1 ... 999999999, TO at
+# least FROM; --full-range hands any 32-bit number to the converter.
+check 0 $'7\tseven\n' '' en +7
+check 0 $'7\tseven\n8\teight\n' '' en 007 +008
+check 0 $'999999999\tnine hundred and ninety nine million, nine hundred and ninety nine thousand, nine hundred and ninety nine\n' '' en 999999999
+check 2 '' "^lirvano-words: FROM '0' is outside 1 to 999999999 \(--full-range allows any 32-bit number\)"$'\n$' en 0 5
+check 2 '' "TO '1000000000' is outside 1 to 999999999" en 999999999 1000000000
+check 2 '' "FROM '99999999999' is outside 1 to 999999999" en 99999999999
+check 2 '' "FROM '-5' is outside 1 to 999999999" en -5 5
+check 2 '' "FROM '-5' is outside 1 to 999999999" en -- -5 5
+check 2 '' "FROM 5 is greater than TO 4" en 5 4
+check 2 '' "FROM 5 is greater than TO 4" --full-range en 5 4
+check 2 '' "FROM is not a number: 'x'" en x
+check 2 '' "TO is not a number: '1.5'" en 1 1.5
+check 2 '' "FROM is not a number: '0x10'" en 0x10
+check 2 '' "FROM is not a number: ''" en ''
+check 0 $'-1\t\n0\t\n1\tone\n' '' --full-range en -- -1 1
+check 0 $'-1\tнуль\n0\tнуль\n1\tодин\n' '' ru --full-range -1 1
+check 0 $'1000000000\t\n' '' en 1000000000 --full-range
+check 0 $'2147483646\tone hundred and forty seven million, four hundred and eighty three thousand, six hundred and forty six\n2147483647\tone hundred and forty seven million, four hundred and eighty three thousand, six hundred and forty seven\n' '' --full-range en 2147483646 2147483647
+check 0 $'-2147483648\tnuló\n' '' --full-range --stored ru -- -2147483648
+check 2 '' "FROM '2147483648' is outside the 32-bit range -2147483648 to 2147483647" --full-range en 2147483648
+check 2 '' "TO '-2147483649' is outside the 32-bit range" --full-range en -- 1 -2147483649
+
+# Options anywhere, -- ends them, the rest is said.
+check 2 '' "unknown language '--stored'" -- --stored 1
+check 2 '' "unknown language '-'" - 1
+check 2 '' "^lirvano-words: unknown option '--bogus' \(try 'lirvano-words --help'\)" en 1 --bogus
+check 2 '' "unknown option '-x'" -x en 1
+check 2 '' "unknown option '--help=1'" --help=1
+check 2 '' "unknown option '--bogus'" --help --bogus
+check 2 '' "no LANGUAGE given" 
+check 2 '' "no LANGUAGE given" --stored --full-range
+check 2 '' "too many arguments: '3'" en 1 2 3
+check 0 "lirvano-words $version"$'\n' '' --version
+check 0 "lirvano-words $version"$'\n' '' ru 1 --version
+
+for args in "--help" "-h" "en --help" "en 1 2 -h" "xx -h 1 2 3"; do
+  # shellcheck disable=SC2086
+  "$tool" $args >"$tmp/out" 2>"$tmp/err"
+  status=$?
+  [ "$status" = 0 ] && [ ! -s "$tmp/err" ] || fail "lirvano-words $args: status $status, stderr $(cat "$tmp/err")"
+  [ "$(head -c ${#help_start} "$tmp/out")" = "$help_start" ] || fail "lirvano-words $args: no usage"
+  for option in --unicode --stored --full-range --list --version --help -- 999999999 2147483647; do
+    grep -q -e " $option" "$tmp/out" || fail "lirvano-words $args: the help says nothing of $option"
+  done
+done
+
+# --list: 23 rows in order, and each row's code, English name, caption and
+# number all name that row's language.
+"$tool" --list >"$tmp/list" 2>"$tmp/err" || fail "--list: status $?"
+[ ! -s "$tmp/err" ] || fail "--list wrote to stderr"
+[ "$(wc -l <"$tmp/list")" = 23 ] || fail "--list printed $(wc -l <"$tmp/list") lines"
+grep -q -x -F $'0\tru\tRussian\tрусский' "$tmp/list" || fail "--list lacks Russian"
+grep -q -x -F $'8\tja-Latn\tJapanese (romaji)\tяпонский пр.' "$tmp/list" || fail "--list lacks romaji"
+expected_row=0
+while IFS=$'\t' read -r row code name caption extra; do
+  [ "$row" = "$expected_row" ] && [ -z "$extra" ] || fail "--list line [$row $code $name $caption $extra]"
+  expected=$("$tool" --stored "$row" 123456789)
+  for key in "$code" "$name" "$caption" "${name^^}" "${code,,}"; do
+    [ "$("$tool" --stored "$key" 123456789)" = "$expected" ] || fail "language '$key' is not row $row"
+  done
+  expected_row=$((expected_row + 1))
+done <"$tmp/list"
+
+# Standard input: one number a line, blanks and a CR around it; each other line
+# is said with its number and skipped, and the status is then 1.
+input=$'5\n +7 \r\n007\t\nabc\n\n99999999999\n0\n-3\n1 2\n12'
+check 1 $'5\tfive\n7\tseven\n7\tseven\n12\ttwelve\n' \
+  "^lirvano-words: line 4: not a number: 'abc'
+lirvano-words: line 5: no number
+lirvano-words: line 6: '99999999999' is outside 1 to 999999999
+lirvano-words: line 7: '0' is outside 1 to 999999999
+lirvano-words: line 8: '-3' is outside 1 to 999999999
+lirvano-words: line 9: not a number: '1 2'
+\$" en
+input=$'-3\n2147483648\n0\r\n'
+check 1 $'-3\tнуль\n0\tнуль\n' "^lirvano-words: line 2: '2147483648' is outside -2147483648 to 2147483647"$'\n$' --full-range ru
+input=$'21\n'
+check 0 "$ru21stored" '' ru --stored
+input=''
+check 0 '' '' ru
+input=$'1\n'"$(printf '%05000d' 2)"$'\n3\n'"$(printf '%0100000d' 4)"
+check 1 $'1\tone\n3\tthree\n' $'^lirvano-words: line 2: too long \\(over [0-9]+ bytes\\)\nlirvano-words: line 4: too long' en
+input=''
+
+# Standard input as a program meets it: a pipe, a big file, no input at all.
+seq 1000 1000999 >"$tmp/numbers"
+"$tool" ja 1000 1000999 >"$tmp/range" || fail "ja 1000 1000999: status $?"
+seq 1000 1000999 | "$tool" ja >"$tmp/piped" || fail "seq | ja: status $?"
+cmp -s "$tmp/range" "$tmp/piped" || fail "numbers through a pipe differ from the range"
+"$tool" ja <"$tmp/numbers" | cmp -s "$tmp/range" - || fail "numbers from a file differ from the range"
+"$tool" ru <&- >/dev/null 2>"$tmp/err"
+status=$?
+[ "$status" = 1 ] && grep -q '^lirvano-words: read error: ' "$tmp/err" || fail "closed stdin: status $status, $(cat "$tmp/err")"
+
+# A script that writes a number and waits gets its line before it writes more.
+coproc words { "$tool" en 2>&1; }
+words_pid=$words_PID
+echo 42 >&"${words[1]}"
+IFS= read -r -t 10 answer <&"${words[0]}"
+[ "$answer" = $'42\tforty two' ] || fail "no answer to 42 while the input was still open: [${answer-}]"
+echo nope >&"${words[1]}"
+IFS= read -r -t 10 answer <&"${words[0]}"
+[ "$answer" = "lirvano-words: line 2: not a number: 'nope'" ] || fail "no message for line 2 at once: [${answer-}]"
+eval "exec ${words[1]}>&-"
+wait "$words_pid"
+status=$?
+[ "$status" = 1 ] || fail "the interactive run ended with status $status"
+
+# Every failed write is said, and the status is 1.
+for args in "en 1 100" "ru 1 999999999" "--help" "--list" "--version" "en"; do
+  echo 5 | "$tool" $args >/dev/full 2>"$tmp/err"
+  status=$?
+  [ "$status" = 1 ] && [ "$(cat "$tmp/err")" = "lirvano-words: write error: No space left on device" ] ||
+    fail "lirvano-words $args >/dev/full: status $status, stderr [$(cat "$tmp/err")]"
+  echo 5 | "$tool" $args >&- 2>"$tmp/err"
+  status=$?
+  [ "$status" = 1 ] && [ "$(cat "$tmp/err")" = "lirvano-words: write error: Bad file descriptor" ] ||
+    fail "lirvano-words $args >&-: status $status, stderr [$(cat "$tmp/err")]"
+done
+
+# A closed pipe ends the run at once and quietly: by SIGPIPE, or with status
+# 141 where SIGPIPE is ignored.
+for ignore in no yes; do
+  head=$(
+    [ $ignore = yes ] && trap '' PIPE
+    timeout 20 "$tool" ru 1 999999999 2>"$tmp/err" | head -n 1
+    echo "${PIPESTATUS[0]}" >"$tmp/status"
+  )
+  [ "$head" = $'1\tодин' ] || fail "| head -1 (SIGPIPE ignored: $ignore) read [$head]"
+  [ "$(cat "$tmp/status")" = 141 ] || fail "| head -1 (SIGPIPE ignored: $ignore): status $(cat "$tmp/status")"
+  [ ! -s "$tmp/err" ] || fail "| head -1 (SIGPIPE ignored: $ignore): stderr [$(cat "$tmp/err")]"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failed" >&2
+  exit 1
+fi
+echo "all passed"

@@ -1,0 +1,211 @@
+// lirvano-words' reading and writing pieces: the line reader over every way
+// the input can arrive in pieces, the number syntax, the decimal counter, and
+// the output over short and failing writes.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "decimal_counter.h"
+#include "line_reader.h"
+#include "word_lines.h"
+
+namespace {
+
+using namespace lirvano::tool;
+
+// Hands out a text in pieces of at most `piece` bytes; fails with `error`
+// once the text is used up, if error is not 0.
+struct PieceSource {
+    std::string text;
+    std::size_t piece;
+    int error = 0;
+    bool interruptEachTime = false;  // EINTR before every piece
+    std::size_t at = 0;
+    bool interrupted = false;
+
+    static std::ptrdiff_t read(void* context, char* buffer, std::size_t size) {
+        auto& s = *static_cast<PieceSource*>(context);
+        if (s.interruptEachTime && !s.interrupted) {
+            s.interrupted = true;
+            errno = EINTR;
+            return -1;
+        }
+        s.interrupted = false;
+        if (s.at == s.text.size() && s.error != 0) {
+            errno = s.error;
+            return -1;
+        }
+        const std::size_t n = std::min({size, s.piece, s.text.size() - s.at});
+        std::memcpy(buffer, s.text.data() + s.at, n);
+        s.at += n;
+        return static_cast<std::ptrdiff_t>(n);
+    }
+};
+
+const std::string TooLong = "<too long>";
+
+std::vector<std::string> readAll(LineReader& reader) {
+    std::vector<std::string> lines;
+    for (Line line; reader.next(line);) {
+        EXPECT_EQ(line.number, lines.size() + 1);
+        lines.push_back(line.tooLong ? TooLong : std::string(line.text));
+    }
+    return lines;
+}
+
+TEST(LineReader, SameLinesHoweverTheInputIsCut) {
+    struct Case {
+        std::string input;
+        std::vector<std::string> lines;  // for lines of at most 5 bytes
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {"\n", {""}},
+        {"1", {"1"}},
+        {"1\n22\n", {"1", "22"}},
+        {"1\n\n\n4", {"1", "", "", "4"}},
+        {"12345\n123456\n1", {"12345", TooLong, "1"}},
+        {"12345", {"12345"}},
+        {"123456", {TooLong}},
+        {"1234567890123456789012\n\n", {TooLong, ""}},
+        {"1234567890123456789012\nabcdef\n12\r\n", {TooLong, TooLong, "12\r"}},
+        {"\n123456789", {"", TooLong}},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : {1, 2, 3, 5, 6, 7, 64}) {
+            for (const std::size_t buffer : {6, 7, 11, 4096}) {
+                for (const bool interrupt : {false, true}) {
+                    PieceSource source{c.input, piece};
+                    source.interruptEachTime = interrupt;
+                    LineReader reader(PieceSource::read, &source, buffer, 5);
+                    EXPECT_EQ(readAll(reader), c.lines)
+                        << "input [" << c.input << "] in pieces of " << piece << ", buffer " << buffer;
+                    EXPECT_EQ(reader.readError(), 0);
+                    Line line;
+                    EXPECT_FALSE(reader.next(line)) << "a line after the end";
+                }
+            }
+        }
+    }
+}
+
+TEST(LineReader, ReadErrorEndsTheInputAndDropsTheUnfinishedLine) {
+    PieceSource source{"7\n8\n9", 2, EIO};
+    LineReader reader(PieceSource::read, &source, 16, 8);
+    EXPECT_EQ(readAll(reader), (std::vector<std::string>{"7", "8"}));
+    EXPECT_EQ(reader.readError(), EIO);
+    Line line;
+    EXPECT_FALSE(reader.next(line)) << "a line after the error";
+}
+
+TEST(LineReader, LongInputInConstantMemory) {
+    // A line far longer than the buffer, then ordinary lines: the reader's
+    // buffer is all it ever holds.
+    std::string input(1 << 20, '7');
+    input += "\n5\n";
+    PieceSource source{input, 1000};
+    LineReader reader(PieceSource::read, &source, 64, 16);
+    EXPECT_EQ(readAll(reader), (std::vector<std::string>{TooLong, "5"}));
+}
+
+TEST(ParseNumber, Syntax) {
+    struct Case {
+        const char* text;
+        NumberText kind;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"5", NumberText::Number, 5},
+        {" +7 \r", NumberText::Number, 7},
+        {"\t\v\f007", NumberText::Number, 7},
+        {"-0", NumberText::Number, 0},
+        {"0000000000000000000000000012", NumberText::Number, 12},
+        {"2147483647", NumberText::Number, 2147483647},
+        {"-2147483648", NumberText::Number, -2147483647 - 1},
+        {"2147483648", NumberText::TooBig, 0},
+        {"-2147483649", NumberText::TooBig, 0},
+        {"99999999999999999999999999", NumberText::TooBig, 0},
+        {"", NumberText::Blank, 0},
+        {" \r", NumberText::Blank, 0},
+        {"+", NumberText::NotNumber, 0},
+        {"-", NumberText::NotNumber, 0},
+        {"+-5", NumberText::NotNumber, 0},
+        {"- 5", NumberText::NotNumber, 0},
+        {"1 2", NumberText::NotNumber, 0},
+        {"12a", NumberText::NotNumber, 0},
+        {"99999999999x", NumberText::NotNumber, 0},
+        {"1.0", NumberText::NotNumber, 0},
+        {"0x10", NumberText::NotNumber, 0},
+        {"\xd9\xa3", NumberText::NotNumber, 0},  // ARABIC-INDIC DIGIT THREE
+        {"\xef\xbc\x95", NumberText::NotNumber, 0},  // FULLWIDTH DIGIT FIVE
+        {"5\n", NumberText::NotNumber, 0},
+    };
+    for (const Case& c : cases) {
+        const ParsedNumber parsed = parseNumber(c.text);
+        EXPECT_EQ(parsed.kind, c.kind) << "[" << c.text << "]";
+        EXPECT_EQ(parsed.value, c.value) << "[" << c.text << "]";
+    }
+    EXPECT_EQ(parseNumber(std::string_view("5\0", 2)).kind, NumberText::NotNumber);
+}
+
+TEST(DecimalCounter, CountsLikeToString) {
+    const std::int64_t starts[] = {-2147483647 - 1, -100000, 999999000, 2147483000};
+    for (const std::int64_t start : starts) {
+        DecimalCounter counter(static_cast<std::int32_t>(start));
+        const std::int64_t last = start == -100000 ? 100000 : std::min<std::int64_t>(start + 2000, 2147483647);
+        for (std::int64_t n = start;; ++n) {
+            ASSERT_EQ(counter.text(), std::to_string(n)) << "counting from " << start;
+            if (n == last) break;
+            counter.increment();
+        }
+    }
+}
+
+// Takes at most 7 bytes a write; with a limit, fails with ENOSPC beyond it.
+struct TrickleSink {
+    std::string written;
+    std::size_t limit = SIZE_MAX;
+
+    static std::ptrdiff_t write(void* context, const char* data, std::size_t size) {
+        auto& s = *static_cast<TrickleSink*>(context);
+        if (s.written.size() >= s.limit) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const std::size_t n = std::min({size, std::size_t{7}, s.limit - s.written.size()});
+        s.written.append(data, n);
+        return static_cast<std::ptrdiff_t>(n);
+    }
+};
+
+TEST(Output, ShortWritesLoseNothingAndAFailureIsKept) {
+    const lirvano::Language& english = *lirvano::findLanguage("en");
+    const WordsOptions options{&english, lirvano::Form::Unicode, false};
+    std::string expected;
+    for (std::int32_t n = 1; n <= 20000; ++n) {
+        expected += std::to_string(n) + '\t';
+        lirvano::appendWords(expected, english, n);
+        expected += '\n';
+    }
+
+    TrickleSink sink;
+    Output out(TrickleSink::write, &sink);
+    ASSERT_TRUE(printRange(out, options, 1, 20000));
+    EXPECT_EQ(sink.written, expected);
+
+    TrickleSink full;
+    full.limit = 100000;
+    Output failing(TrickleSink::write, &full);
+    EXPECT_FALSE(printRange(failing, options, 1, 20000));
+    EXPECT_EQ(failing.error(), ENOSPC);
+    EXPECT_EQ(full.written, expected.substr(0, 100000));
+    failing.text() += "more";
+    EXPECT_FALSE(failing.flush()) << "a write after a failure";
+}
+
+}  // namespace

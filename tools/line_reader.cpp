@@ -1,0 +1,105 @@
+#include "line_reader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace lirvano::tool {
+
+LineReader::LineReader(ReadFunction read, void* context, std::size_t bufferBytes, std::size_t maxLineBytes)
+    : read_(read), context_(context), bufferBytes_(bufferBytes), maxLineBytes_(maxLineBytes) {
+    // A partial line of up to maxLineBytes is kept while more is read after it.
+    if (bufferBytes <= maxLineBytes) throw std::invalid_argument("LineReader: buffer not larger than a line");
+    buffer_.reset(new char[bufferBytes]);
+}
+
+bool LineReader::next(Line& line) {
+    char* const buffer = buffer_.get();
+    for (;;) {
+        if (begin_ < end_) {
+            char* const start = buffer + begin_;
+            const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+            if (newline != nullptr) {
+                const auto length = static_cast<std::size_t>(newline - start);
+                begin_ += length + 1;
+                const bool tooLong = skipping_ || length > maxLineBytes_;
+                skipping_ = false;
+                line = Line{tooLong ? std::string_view() : std::string_view(start, length), ++lineNumber_, tooLong};
+                return true;
+            }
+            // A partial line: keep it at the front, unless it is already too
+            // long, and then only remember that.
+            const std::size_t partial = end_ - begin_;
+            if (skipping_ || partial > maxLineBytes_) {
+                skipping_ = true;
+                begin_ = end_ = 0;
+            } else {
+                if (begin_ != 0) std::memmove(buffer, start, partial);
+                begin_ = 0;
+                end_ = partial;
+            }
+        } else {
+            begin_ = end_ = 0;
+        }
+
+        if (atEnd_) {
+            if (end_ == 0 && !skipping_) return false;
+            // The last line has no '\n'.
+            const bool tooLong = skipping_;
+            line = Line{tooLong ? std::string_view() : std::string_view(buffer, end_), ++lineNumber_, tooLong};
+            begin_ = end_ = 0;
+            skipping_ = false;
+            return true;
+        }
+
+        const std::ptrdiff_t got = read_(context_, buffer + end_, bufferBytes_ - end_);
+        if (got > 0) {
+            end_ += static_cast<std::size_t>(got);
+        } else if (got == 0) {
+            atEnd_ = true;
+        } else if (errno != EINTR) {
+            readError_ = errno != 0 ? errno : EIO;
+            atEnd_ = true;
+            begin_ = end_ = 0;  // an unfinished line is not a line
+            skipping_ = false;
+            return false;
+        }
+    }
+}
+
+namespace {
+
+constexpr bool isBlank(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+ParsedNumber parseNumber(std::string_view text) noexcept {
+    std::size_t i = 0;
+    std::size_t end = text.size();
+    while (i < end && isBlank(text[i])) ++i;
+    while (end > i && isBlank(text[end - 1])) --end;
+    if (i == end) return {NumberText::Blank, 0};
+
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-') ++i;
+    if (i == end) return {NumberText::NotNumber, 0};
+    // Saturates just above the limit, so any count of leading zeros or digits
+    // is read without overflow.
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t value = 0;
+    bool tooBig = false;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return {NumberText::NotNumber, 0};
+        if (!tooBig) {
+            value = value * 10 + (c - '0');
+            tooBig = value > limit;
+        }
+    }
+    if (tooBig) return {NumberText::TooBig, 0};
+    return {NumberText::Number, static_cast<std::int32_t>(negative ? -value : value)};
+}
+
+}  // namespace lirvano::tool

@@ -1,0 +1,69 @@
+#pragma once
+// Reading numbers one per line, as lirvano-words reads its standard input:
+// lines come out of one fixed buffer, so any input, however long its lines,
+// is read in constant memory.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace lirvano::tool {
+
+// Where the bytes come from, like read(2): fills at most size bytes of buffer
+// and returns how many, 0 at the end of the input, or -1 with errno set.
+using ReadFunction = std::ptrdiff_t (*)(void* context, char* buffer, std::size_t size);
+
+struct Line {
+    std::string_view text;  // without its '\n'; valid until the next call to next()
+    std::uint64_t number;   // 1 for the first line
+    bool tooLong;           // more than the reader's maxLineBytes: text is empty, the line was skipped
+};
+
+class LineReader {
+public:
+    static constexpr std::size_t defaultBufferBytes = 64 * 1024;
+    static constexpr std::size_t defaultMaxLineBytes = 4096;
+
+    // bufferBytes must exceed maxLineBytes.
+    LineReader(ReadFunction read, void* context, std::size_t bufferBytes = defaultBufferBytes,
+               std::size_t maxLineBytes = defaultMaxLineBytes);
+
+    // The next line; a last line without '\n' counts too. False at the end of
+    // the input or after a failed read (readError() then holds its errno).
+    bool next(Line& line);
+
+    int readError() const noexcept { return readError_; }
+    std::size_t maxLineBytes() const noexcept { return maxLineBytes_; }
+
+private:
+    ReadFunction read_;
+    void* context_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t bufferBytes_;
+    std::size_t maxLineBytes_;
+    std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
+    std::size_t end_ = 0;
+    std::uint64_t lineNumber_ = 0;
+    bool skipping_ = false;  // inside a line already known to be too long
+    bool atEnd_ = false;
+    int readError_ = 0;
+};
+
+// What a line holds: blanks (space, tab, CR, VT, FF) around an optional sign
+// and decimal digits ("+5", " 007", "-3\r").
+enum class NumberText : unsigned char {
+    Number,     // value holds it
+    Blank,      // nothing but blanks
+    NotNumber,  // anything else
+    TooBig,     // a number beyond the signed 32-bit range
+};
+
+struct ParsedNumber {
+    NumberText kind;
+    std::int32_t value;  // 0 unless kind is Number
+};
+
+ParsedNumber parseNumber(std::string_view text) noexcept;
+
+}  // namespace lirvano::tool
