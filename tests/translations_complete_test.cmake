@@ -1,0 +1,68 @@
+# Every text that the sources hand to tr() or translate() has a finished, non-empty
+# translation: lupdate is run over the sources into a copy of each .ts file, as
+# `update_translations` would, and must find nothing new to translate.
+#   cmake -DLUPDATE=... -DLUPDATE_OPTIONS=... -DSOURCES=<dir> -DWORK_DIR=... [-DALLOW_UNUSED=ON]
+#         -P translations_complete_test.cmake <ts files...>
+# ALLOW_UNUSED: entries that no source uses any more are accepted.
+cmake_minimum_required(VERSION 3.25)
+
+set(ts_files)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 1 ${last})
+  if(CMAKE_ARGV${i} MATCHES "\\.ts$")
+    list(APPEND ts_files ${CMAKE_ARGV${i}})
+  endif()
+endforeach()
+if(NOT ts_files)
+  message(FATAL_ERROR "no .ts file given")
+endif()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(problems "")
+foreach(ts IN LISTS ts_files)
+  get_filename_component(name ${ts} NAME)
+  set(copy ${WORK_DIR}/${name})
+  file(COPY_FILE ${ts} ${copy})
+  execute_process(COMMAND ${LUPDATE} ${LUPDATE_OPTIONS} ${SOURCES} -ts ${copy}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "lupdate failed (${code}):\n${report}")
+  endif()
+
+  # One list element per message; the texts' own semicolons would split them.
+  file(READ ${copy} text)
+  string(REPLACE ";" "&#59;" text "${text}")
+  string(REPLACE "</message>" ";" messages "${text}")
+  set(count 0)
+  foreach(message IN LISTS messages)
+    if(NOT message MATCHES "<source>([^<]*)</source>")
+      continue()
+    endif()
+    set(source "${CMAKE_MATCH_1}")
+    math(EXPR count "${count} + 1")
+    if(NOT message MATCHES "<translation( type=\"([a-z]+)\")?>([^<]*)</translation>")
+      string(APPEND problems "\n  ${name}: no translation of \"${source}\"")
+      continue()
+    endif()
+    set(type "${CMAKE_MATCH_2}")
+    set(translation "${CMAKE_MATCH_3}")
+    if(type STREQUAL "unfinished")
+      string(APPEND problems "\n  ${name}: not translated yet: \"${source}\"")
+    elseif(type STREQUAL "vanished" OR type STREQUAL "obsolete")
+      if(NOT ALLOW_UNUSED)
+        string(APPEND problems "\n  ${name}: no longer used: \"${source}\"")
+      endif()
+    elseif(translation STREQUAL "")
+      string(APPEND problems "\n  ${name}: empty translation of \"${source}\"")
+    endif()
+  endforeach()
+  if(count EQUAL 0)
+    message(FATAL_ERROR "${name}: no message found after lupdate:\n${report}")
+  endif()
+endforeach()
+
+if(problems)
+  string(REPLACE "&#59;" ";" problems "${problems}")
+  message(FATAL_ERROR "translations to do (Qt Linguist, then commit the .ts file):${problems}")
+endif()
