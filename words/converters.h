@@ -7,6 +7,8 @@
 
 namespace lirvano {
 
+struct PieceWords;
+
 void RussianWords(std::int32_t n, std::u16string& out);
 void DanishWords(std::int32_t n, std::u16string& out);
 void GermanWords(std::int32_t n, std::u16string& out);
@@ -30,5 +32,31 @@ void HungarianWords(std::int32_t n, std::u16string& out);
 void DigitSyllableWords(std::int32_t n, std::u16string& out);
 void German21Words(std::int32_t n, std::u16string& out);
 void KlingonWords(std::int32_t n, std::u16string& out);
+
+// The same converters seen from the UTF-8 side (piece_table.h): their piece
+// tables and the function that puts a number together from them.
+extern const PieceWords RussianPieces;
+extern const PieceWords DanishPieces;
+extern const PieceWords GermanPieces;
+extern const PieceWords EsperantoPieces;
+extern const PieceWords FrenchPieces;
+extern const PieceWords GreekPieces;
+extern const PieceWords ItalianPieces;
+extern const PieceWords JapanesePieces;
+extern const PieceWords JapaneseRomajiPieces;
+extern const PieceWords LatinPieces;
+extern const PieceWords DutchPieces;
+extern const PieceWords LowGermanPieces;
+extern const PieceWords PolishPieces;
+extern const PieceWords EnglishPieces;
+extern const PieceWords SwedishPieces;
+extern const PieceWords SorbianPieces;
+extern const PieceWords SpanishPieces;
+extern const PieceWords CzechPieces;
+extern const PieceWords TurkishPieces;
+extern const PieceWords HungarianPieces;
+extern const PieceWords DigitSyllablePieces;
+extern const PieceWords German21Pieces;
+extern const PieceWords KlingonPieces;
 
 }  // namespace lirvano

@@ -93,19 +93,30 @@ void CzechMillions(std::int32_t m, std::u16string& s) {
     }
 }
 
-}  // namespace
-
 // The tables hold no zero, and the spelling covers only positive numbers:
 // 0 and every negative number read "nula". The words of each millions count,
 // thousands group and units group are worked out once.
-void CzechWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{{2148, CzechMillions}, {1000, CzechThousands}, {1000, CzechSpell}};
-    s.clear();
+template <class Char, class Out>
+void CzechCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        s = Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
-    pieces.append(n, s);
+    appendGroups(n, t, out);
 }
+
+PieceTables CzechTables() {
+    static const GroupPieces tables{{{2148, CzechMillions}, {1000, CzechThousands}, {1000, CzechSpell}, {Zero}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void CzechWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    CzechCompose(n, CzechTables().first, out);
+}
+
+const PieceWords CzechPieces{CzechTables, CzechCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

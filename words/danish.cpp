@@ -81,19 +81,30 @@ void DanishMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own here; they read as zero. The
 // words of each millions count, thousands group and units group are worked
 // out once.
-void DanishWords(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{{2148, DanishMillions}, {1000, DanishThousands}, {1000, DanishSpell}};
-    out.clear();
+template <class Char, class Out>
+void DanishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        out += Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
-    pieces.append(n, out);
+    appendGroups(n, t, out);
 }
+
+PieceTables DanishTables() {
+    static const GroupPieces tables{{{2148, DanishMillions}, {1000, DanishThousands}, {1000, DanishSpell}, {Zero}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void DanishWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    DanishCompose(n, DanishTables().first, out);
+}
+
+const PieceWords DanishPieces{DanishTables, DanishCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -33,20 +33,15 @@ void AppendThreeSyllables(int g, std::u16string& out) {
 }
 
 // The syllables of every group of three digits, worked out once: as the first
-// group of a number (no zeros in front) and as any later group.
-struct SyllableGroups {
-    PieceTable first;
-    PieceTable later;
-};
-
-}  // namespace
+// group of a number (no zeros in front) and as any later group, of which a
+// 32-bit value has at most three; and the syllable of zero.
+enum SyllableTable { FirstGroupTable, LaterGroupTable, ZeroSyllableTable };
 
 // A minus sign has no syllable; negative numbers read as zero.
-void DigitSyllableWords(std::int32_t n, std::u16string& out) {
-    static const SyllableGroups groups{{1000, AppendSyllables}, {1000, AppendThreeSyllables}};
-    out.clear();
+template <class Char, class Out>
+void DigitSyllableCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        appendWord(out, DigitSyllables, 0);
+        out += t[ZeroSyllableTable][0];
         return;
     }
     // Groups of three digits come out least significant first; a 32-bit value
@@ -57,8 +52,23 @@ void DigitSyllableWords(std::int32_t n, std::u16string& out) {
         later[count++] = n % 1000;
         n /= 1000;
     }
-    out += groups.first[n];
-    while (count > 0) out += groups.later[later[--count]];
+    out += t[FirstGroupTable][n];
+    while (count > 0) out += t[LaterGroupTable][later[--count]];
 }
+
+PieceTables DigitSyllableTables() {
+    static const std::array<PieceTable, 3> tables{
+        {{1000, AppendSyllables}, {1000, AppendThreeSyllables, 3}, {DigitSyllables[0]}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void DigitSyllableWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    DigitSyllableCompose(n, DigitSyllableTables().first, out);
+}
+
+const PieceWords DigitSyllablePieces{DigitSyllableTables, DigitSyllableCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

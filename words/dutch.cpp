@@ -91,19 +91,30 @@ void DutchMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own here; they read as zero. The
 // words of each millions count, thousands group and units group are worked
 // out once.
-void DutchWords(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{{2148, DutchMillions}, {1000, DutchThousands}, {1000, DutchSpell}};
-    out.clear();
+template <class Char, class Out>
+void DutchCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        out += Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
-    pieces.append(n, out);
+    appendGroups(n, t, out);
 }
+
+PieceTables DutchTables() {
+    static const GroupPieces tables{{{2148, DutchMillions}, {1000, DutchThousands}, {1000, DutchSpell}, {Zero}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void DutchWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    DutchCompose(n, DutchTables().first, out);
+}
+
+const PieceWords DutchPieces{DutchTables, DutchCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -75,23 +75,19 @@ void EnglishPiece(int g, std::u16string& out) {
 
 constexpr Word NoSuffix = u"";
 
-}  // namespace
-
 // Only the units, thousands and millions groups are spelled; higher digits are
 // dropped. The groups are written from the millions down, a comma going
 // between two groups that are both present; the words of each group value are
 // worked out once. A negative number has no positive group and so yields the
 // same empty text as zero.
-void EnglishWords(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{
-        {1000, EnglishPiece<Million>}, {1000, EnglishPiece<Thousand>}, {1000, EnglishPiece<NoSuffix>}};
-    out.clear();
+template <class Char, class Out>
+void EnglishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) return;
-    const Word millions = pieces.millions[(n / 1000000) % 1000];
-    const Word thousands = pieces.thousands[(n / 1000) % 1000];
-    const Word units = pieces.units[n % 1000];
+    const auto millions = t[MillionsTable][(n / 1000000) % 1000];
+    const auto thousands = t[ThousandsTable][(n / 1000) % 1000];
+    const auto units = t[UnitsTable][n % 1000];
     // The first group present follows nothing: it goes without the separator.
-    const std::size_t skip = GroupSeparator.size();
+    const std::size_t skip = t[LiteralsTable][0].size();
     if (!millions.empty()) {
         out += millions.substr(skip);
         out += thousands;
@@ -103,5 +99,22 @@ void EnglishWords(std::int32_t n, std::u16string& out) {
         out += units.substr(skip);
     }
 }
+
+PieceTables EnglishTables() {
+    static const GroupPieces tables{{{1000, EnglishPiece<Million>},
+                                     {1000, EnglishPiece<Thousand>},
+                                     {1000, EnglishPiece<NoSuffix>},
+                                     {GroupSeparator}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void EnglishWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    EnglishCompose(n, EnglishTables().first, out);
+}
+
+const PieceWords EnglishPieces{EnglishTables, EnglishCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

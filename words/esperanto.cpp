@@ -63,20 +63,32 @@ void EsperantoThousands(int t, std::u16string& s) {
     }
 }
 
-}  // namespace
-
 // Negative numbers yield the empty text: none of their digits is positive.
 // The words of each millions count, thousands group and units group are
 // worked out once.
-void EsperantoWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{{2148, EsperantoMillions}, {1000, EsperantoThousands}, {1000, EsperantoGroup}};
-    s.clear();
+template <class Char, class Out>
+void EsperantoCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n == 0) {
-        s += Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
     if (n < 0) return;
-    pieces.append(n, s);
+    appendGroups(n, t, out);
 }
+
+PieceTables EsperantoTables() {
+    static const GroupPieces tables{
+        {{2148, EsperantoMillions}, {1000, EsperantoThousands}, {1000, EsperantoGroup}, {Zero}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void EsperantoWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    EsperantoCompose(n, EsperantoTables().first, out);
+}
+
+const PieceWords EsperantoPieces{EsperantoTables, EsperantoCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

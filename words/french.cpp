@@ -140,22 +140,19 @@ void FrenchLast(int last, std::u16string& s) {
     squeezedPiece(s);
 }
 
-}  // namespace
-
 // The words are those of the millions, the thousands and the last group, each
 // written with the blanks around it squeezed to one and worked out once; every
 // group but the last ends in a blank, so no word runs on into the next group
 // and the groups join with one blank.
-void FrenchWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{{2148, FrenchMillions}, {1000, FrenchThousands}, {1000, FrenchLast}};
-    s.clear();
+template <class Char, class Out>
+void FrenchCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
     if (n <= 0) {  // negatives read as zero
-        s += Zero;
+        s += t[LiteralsTable][ZeroWord];
         return;
     }
-    const Word millions = pieces.millions[n / 1000000];
-    const Word thousands = pieces.thousands[n / 1000 % 1000];
-    const Word last = pieces.units[n % 1000];
+    const auto millions = t[MillionsTable][n / 1000000];
+    const auto thousands = t[ThousandsTable][n / 1000 % 1000];
+    const auto last = t[UnitsTable][n % 1000];
     // The first piece present is joined to nothing: it goes without its blank.
     if (!millions.empty()) {
         s += millions.substr(1);
@@ -168,5 +165,19 @@ void FrenchWords(std::int32_t n, std::u16string& s) {
         s += last.substr(1);
     }
 }
+
+PieceTables FrenchTables() {
+    static const GroupPieces tables{{{2148, FrenchMillions}, {1000, FrenchThousands}, {1000, FrenchLast}, {Zero}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void FrenchWords(std::int32_t n, std::u16string& s) {
+    s.clear();
+    FrenchCompose(n, FrenchTables().first, s);
+}
+
+const PieceWords FrenchPieces{FrenchTables, FrenchCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -92,23 +92,35 @@ void GermanLastGroup(std::int32_t u, std::u16string& out) {
     if (endsWith(out, EndingTested)) out += EndingAdded;
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own here; they read as zero. The
 // words of each millions count, thousands group and units group are worked
 // out once.
-void GermanWords(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{{2148, GermanMillions}, {1000, GermanThousands}, {1000, GermanLastGroup}};
-    out.clear();
+template <class Char, class Out>
+void GermanCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        out += Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
     if (n == 1) {
-        out += One;
+        out += t[LiteralsTable][OneWord];
         return;
     }
-    pieces.append(n, out);
+    appendGroups(n, t, out);
 }
+
+PieceTables GermanTables() {
+    static const GroupPieces tables{
+        {{2148, GermanMillions}, {1000, GermanThousands}, {1000, GermanLastGroup}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void GermanWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    GermanCompose(n, GermanTables().first, out);
+}
+
+const PieceWords GermanPieces{GermanTables, GermanCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

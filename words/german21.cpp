@@ -53,22 +53,35 @@ void German21Piece(int g, std::u16string& out) {
 
 constexpr Word NoSuffix = u"";
 
-}  // namespace
-
 // Only the units, thousands and millions groups are spelled; higher digits are
 // dropped. The groups are written from the millions down, the words of each
 // group value worked out once; the blank after "tausend "/"million " separates
 // it from the next group, and is dropped when no group follows. A negative
 // number has no positive group and so yields the same empty text as zero.
-void German21Words(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{
-        {1000, German21Piece<Million>}, {1000, German21Piece<Thousand>}, {1000, German21Piece<NoSuffix>}};
-    out.clear();
+template <class Char, class Out>
+void German21Compose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) return;
-    out += pieces.millions[(n / 1000000) % 1000];
-    out += pieces.thousands[(n / 1000) % 1000];
-    out += pieces.units[n % 1000];
-    if (!out.empty() && out.back() == u' ') out.pop_back();
+    out += t[MillionsTable][(n / 1000000) % 1000];
+    out += t[ThousandsTable][(n / 1000) % 1000];
+    out += t[UnitsTable][n % 1000];
+    if (!out.empty() && out.back() == ' ') out.pop_back();
 }
+
+PieceTables German21Tables() {
+    static const GroupPieces tables{{{1000, German21Piece<Million>},
+                                     {1000, German21Piece<Thousand>},
+                                     {1000, German21Piece<NoSuffix>},
+                                     {}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void German21Words(std::int32_t n, std::u16string& out) {
+    out.clear();
+    German21Compose(n, German21Tables().first, out);
+}
+
+const PieceWords German21Pieces{German21Tables, German21Compose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -84,20 +84,33 @@ void GreekMillions(std::int32_t m, std::u16string& s) {
     }
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own; they read as zero. The words
 // of each millions count, thousands group and units group are worked out once.
-void GreekWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{{2148, GreekMillions}, {1000, GreekThousands}, {1000, GreekSpell}};
-    s.clear();
+template <class Char, class Out>
+void GreekCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        s += Zero;
-    } else if (n == 1) {
-        s += One;
-    } else {
-        pieces.append(n, s);
+        out += t[LiteralsTable][ZeroWord];
+        return;
     }
+    if (n == 1) {
+        out += t[LiteralsTable][OneWord];
+        return;
+    }
+    appendGroups(n, t, out);
 }
+
+PieceTables GreekTables() {
+    static const GroupPieces tables{{{2148, GreekMillions}, {1000, GreekThousands}, {1000, GreekSpell}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void GreekWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    GreekCompose(n, GreekTables().first, out);
+}
+
+const PieceWords GreekPieces{GreekTables, GreekCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

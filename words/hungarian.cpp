@@ -91,23 +91,35 @@ void HungarianMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own here; they read as zero. The
 // words of each millions count, thousands group and units group are worked
 // out once.
-void HungarianWords(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{{2148, HungarianMillions}, {1000, HungarianThousands}, {1000, HungarianSpell}};
-    out.clear();
+template <class Char, class Out>
+void HungarianCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        out += Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
     if (n == 1) {
-        out += One;
+        out += t[LiteralsTable][OneWord];
         return;
     }
-    pieces.append(n, out);
+    appendGroups(n, t, out);
 }
+
+PieceTables HungarianTables() {
+    static const GroupPieces tables{
+        {{2148, HungarianMillions}, {1000, HungarianThousands}, {1000, HungarianSpell}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void HungarianWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    HungarianCompose(n, HungarianTables().first, out);
+}
+
+const PieceWords HungarianPieces{HungarianTables, HungarianCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

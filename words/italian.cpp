@@ -132,22 +132,35 @@ void ItalianLastGroup(int u, std::u16string& s) {
     }
 }
 
-}  // namespace
-
 // Negative numbers read as their magnitude. The words of each millions count,
 // thousands group and last group are worked out once.
-void ItalianWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{
-        {2148, ItalianBillionsAndMillions}, {1000, ItalianThousandsGroup}, {1000, ItalianLastGroup}};
-    s.clear();
+template <class Char, class Out>
+void ItalianCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
     const long long a = n < 0 ? -static_cast<long long>(n) : n;
     if (a < 20) {
-        appendWord(s, ItalianUnits, a);
+        s += t[LiteralsTable][a];
         return;
     }
-    s += pieces.millions[a / 1000000];
-    s += pieces.thousands[a / 1000 % 1000];
-    s += pieces.units[a % 1000];
+    s += t[MillionsTable][a / 1000000];
+    s += t[ThousandsTable][a / 1000 % 1000];
+    s += t[UnitsTable][a % 1000];
 }
+
+PieceTables ItalianTables() {
+    static const GroupPieces tables{{{2148, ItalianBillionsAndMillions},
+                                     {1000, ItalianThousandsGroup},
+                                     {1000, ItalianLastGroup},
+                                     {20, [](int i, std::u16string& s) { appendWord(s, ItalianUnits, i); }}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void ItalianWords(std::int32_t n, std::u16string& s) {
+    s.clear();
+    ItalianCompose(n, ItalianTables().first, s);
+}
+
+const PieceWords ItalianPieces{ItalianTables, ItalianCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

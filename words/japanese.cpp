@@ -44,27 +44,45 @@ void JapaneseSpell(std::int32_t n, std::u16string& s) {
 }
 
 // JapaneseSpell with the signs of every count below ten thousand looked up in
-// `below` instead of being worked out again.
-void JapaneseAppend(std::int32_t n, const PieceTable& below, std::u16string& s) {
+// `below` instead of being worked out again; `tenThousand` is the sign of ten
+// thousand.
+template <class Char, class Out>
+void JapaneseAppend(std::int32_t n, const BasicPieceTable<Char>& below,
+                    typename BasicPieceTable<Char>::View tenThousand, Out& s) {
     if (n <= 0) return;
     if (n > 10000) {
-        JapaneseAppend(n / 10000, below, s);
-        s += TenThousand;
+        JapaneseAppend(n / 10000, below, tenThousand, s);
+        s += tenThousand;
         n %= 10000;
     }
     if (n == 10000) {  // exactly ten thousand alone takes no count sign
-        s += TenThousand;
+        s += tenThousand;
         return;
     }
     s += below[n];
 }
 
+// A 32-bit number takes a count below ten thousand at most three times, and
+// the sign of ten thousand at most twice.
+enum JapaneseTable { BelowTable, SignsTable };
+
+template <class Char, class Out>
+void JapaneseCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
+    JapaneseAppend(n, t[BelowTable], t[SignsTable][0], s);
+}
+
+PieceTables JapaneseTables() {
+    static const std::array<PieceTable, 2> tables{{{10000, JapaneseSpell, 3}, {{TenThousand}, 2}}};
+    return tablesOf(tables);
+}
+
 }  // namespace
 
 void JapaneseWords(std::int32_t n, std::u16string& s) {
-    static const PieceTable below(10000, JapaneseSpell);
     s.clear();
-    JapaneseAppend(n, below, s);
+    JapaneseCompose(n, JapaneseTables().first, s);
 }
+
+const PieceWords JapanesePieces{JapaneseTables, JapaneseCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -125,11 +125,12 @@ void closeBlanksBeforeHyphens(std::u16string& s) {
 // group. The words of every group are worked out once: pairs of digits from
 // the ten-thousands up, the last four digits together (what most numbers spend
 // their time on).
-struct RomajiPieces {
-    PieceTable hundredMillions;   // n / 10^8 (0 ... 21)
-    PieceTable millions;          // the pair of digits n / 10^6 % 100
-    PieceTable tenThousands;      // the pair n / 10^4 % 100
-    PieceTable belowTenThousand;  // n % 10^4
+enum RomajiTable {
+    HundredMillionsTable,   // n / 10^8 (0 ... 21)
+    MillionsPairTable,      // the pair of digits n / 10^6 % 100
+    TenThousandsPairTable,  // the pair n / 10^4 % 100
+    BelowTenThousandTable,  // n % 10^4
+    RomajiLiteralsTable,    // zero, one
 };
 
 // A table of the words of `scale` times each of 0 ... count - 1.
@@ -140,25 +141,36 @@ PieceTable RomajiGroups(int count, std::int32_t scale) {
     });
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own; they read as zero.
-void JapaneseRomajiWords(std::int32_t n, std::u16string& s) {
-    static const RomajiPieces pieces{RomajiGroups(22, 100000000), RomajiGroups(100, 1000000),
-                                     RomajiGroups(100, 10000), RomajiGroups(10000, 1)};
-    s.clear();
+template <class Char, class Out>
+void JapaneseRomajiCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
     if (n <= 0) {
-        s += Zero;
+        s += t[RomajiLiteralsTable][ZeroWord];
     } else if (n == 1) {
-        s += One;
+        s += t[RomajiLiteralsTable][OneWord];
     } else {
         if (n >= 1000000) {  // the groups above are empty below a million
-            s += pieces.hundredMillions[n / 100000000];
-            s += pieces.millions[n / 1000000 % 100];
+            s += t[HundredMillionsTable][n / 100000000];
+            s += t[MillionsPairTable][n / 1000000 % 100];
         }
-        if (n >= 10000) s += pieces.tenThousands[n / 10000 % 100];
-        s += pieces.belowTenThousand[n % 10000];
+        if (n >= 10000) s += t[TenThousandsPairTable][n / 10000 % 100];
+        s += t[BelowTenThousandTable][n % 10000];
     }
 }
+
+PieceTables JapaneseRomajiTables() {
+    static const std::array<PieceTable, 5> tables{{RomajiGroups(22, 100000000), RomajiGroups(100, 1000000),
+                                                   RomajiGroups(100, 10000), RomajiGroups(10000, 1), {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void JapaneseRomajiWords(std::int32_t n, std::u16string& s) {
+    s.clear();
+    JapaneseRomajiCompose(n, JapaneseRomajiTables().first, s);
+}
+
+const PieceWords JapaneseRomajiPieces{JapaneseRomajiTables, JapaneseRomajiCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -78,24 +78,36 @@ void KlingonThousands(std::int32_t t, std::u16string& out) {
     KlingonSpell(t * 1000, out);
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own here; they read as zero. Each
 // place is written on its own, so the words of a number are those of its
 // millions count, of its thousands group as thousands and of its units group,
 // each worked out once.
-void KlingonWords(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{{2148, KlingonMillions}, {1000, KlingonThousands}, {1000, KlingonSpell}};
-    out.clear();
+template <class Char, class Out>
+void KlingonCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        out += Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
     if (n == 1) {
-        out += One;
+        out += t[LiteralsTable][OneWord];
         return;
     }
-    pieces.append(n, out);
+    appendGroups(n, t, out);
 }
+
+PieceTables KlingonTables() {
+    static const GroupPieces tables{
+        {{2148, KlingonMillions}, {1000, KlingonThousands}, {1000, KlingonSpell}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void KlingonWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    KlingonCompose(n, KlingonTables().first, out);
+}
+
+const PieceWords KlingonPieces{KlingonTables, KlingonCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

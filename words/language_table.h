@@ -12,6 +12,8 @@
 
 namespace lirvano {
 
+struct PieceWords;
+
 struct LanguageRow {
     const char* code;         // BCP 47
     const char* englishName;
@@ -20,6 +22,7 @@ struct LanguageRow {
     const char* fontName;  // the words list's font
     int fontSize;          // in points
     const Decoding* decoding;  // from the stored words to real Unicode; null: they are already
+    const PieceWords* pieces;  // the converter's pieces, for its UTF-8 words
 };
 
 constexpr std::size_t LanguageCount = 23;

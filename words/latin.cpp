@@ -83,20 +83,33 @@ void LatinMillions(std::int32_t m, std::u16string& s) {
     }
 }
 
-}  // namespace
-
 // The words of each millions count, thousands group and units group are
 // worked out once.
-void LatinWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{{2148, LatinMillions}, {1000, LatinThousands}, {1000, LatinSpell}};
-    s.clear();
-    if (n <= 0) {  // negatives read as zero
-        s += Zero;
-    } else if (n == 1) {
-        s += One;
-    } else {
-        pieces.append(n, s);
+template <class Char, class Out>
+void LatinCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
+    if (n <= 0) {
+        out += t[LiteralsTable][ZeroWord];
+        return;
     }
+    if (n == 1) {
+        out += t[LiteralsTable][OneWord];
+        return;
+    }
+    appendGroups(n, t, out);
 }
+
+PieceTables LatinTables() {
+    static const GroupPieces tables{{{2148, LatinMillions}, {1000, LatinThousands}, {1000, LatinSpell}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void LatinWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    LatinCompose(n, LatinTables().first, out);
+}
+
+const PieceWords LatinPieces{LatinTables, LatinCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -75,23 +75,35 @@ void LowGermanMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own here; they read as zero. The
 // words of each millions count, thousands group and units group are worked
 // out once.
-void LowGermanWords(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{{2148, LowGermanMillions}, {1000, LowGermanThousands}, {1000, LowGermanSpell}};
-    out.clear();
+template <class Char, class Out>
+void LowGermanCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        out += Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
     if (n == 1) {
-        out += One;
+        out += t[LiteralsTable][OneWord];
         return;
     }
-    pieces.append(n, out);
+    appendGroups(n, t, out);
 }
+
+PieceTables LowGermanTables() {
+    static const GroupPieces tables{
+        {{2148, LowGermanMillions}, {1000, LowGermanThousands}, {1000, LowGermanSpell}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void LowGermanWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    LowGermanCompose(n, LowGermanTables().first, out);
+}
+
+const PieceWords LowGermanPieces{LowGermanTables, LowGermanCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

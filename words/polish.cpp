@@ -82,21 +82,32 @@ void PolishThousands(int t, std::u16string& s) {
     }
 }
 
-}  // namespace
-
 // The groups are written from the millions down, which puts each higher group
 // in front of the lower ones; the words of each group value are worked out once.
 // Digits above the millions group are ignored, and a negative number leaves
 // every group at or below zero, so it reads "zero".
-void PolishWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{{1000, PolishMillions}, {1000, PolishThousands}, {1000, PolishGroup}};
-    s.clear();
+template <class Char, class Out>
+void PolishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
     if (n > 0) {
-        s += pieces.millions[(n / 1000000) % 1000];
-        s += pieces.thousands[(n / 1000) % 1000];
-        s += pieces.units[n % 1000];
+        s += t[MillionsTable][(n / 1000000) % 1000];
+        s += t[ThousandsTable][(n / 1000) % 1000];
+        s += t[UnitsTable][n % 1000];
     }
-    if (s.empty()) s = Zero;
+    if (s.empty()) s += t[LiteralsTable][ZeroWord];
 }
+
+PieceTables PolishTables() {
+    static const GroupPieces tables{{{1000, PolishMillions}, {1000, PolishThousands}, {1000, PolishGroup}, {Zero}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void PolishWords(std::int32_t n, std::u16string& s) {
+    s.clear();
+    PolishCompose(n, PolishTables().first, s);
+}
+
+const PieceWords PolishPieces{PolishTables, PolishCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -96,21 +96,32 @@ void RussianThousands(int t, std::u16string& s) {
     }
 }
 
-}  // namespace
-
 // The groups are written from the millions down, which puts each higher group
 // in front of the lower ones; the words of each group value are worked out once.
 // Digits above the millions group are ignored, and a negative number leaves
 // every group at or below zero, so it reads "nuló".
-void RussianWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{{1000, RussianMillions}, {1000, RussianThousands}, {1000, RussianGroup}};
-    s.clear();
+template <class Char, class Out>
+void RussianCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
     if (n > 0) {
-        s += pieces.millions[(n / 1000000) % 1000];
-        s += pieces.thousands[(n / 1000) % 1000];
-        s += pieces.units[n % 1000];
+        s += t[MillionsTable][(n / 1000000) % 1000];
+        s += t[ThousandsTable][(n / 1000) % 1000];
+        s += t[UnitsTable][n % 1000];
     }
-    if (s.empty()) s = Zero;
+    if (s.empty()) s += t[LiteralsTable][ZeroWord];
 }
+
+PieceTables RussianTables() {
+    static const GroupPieces tables{{{1000, RussianMillions}, {1000, RussianThousands}, {1000, RussianGroup}, {Zero}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void RussianWords(std::int32_t n, std::u16string& s) {
+    s.clear();
+    RussianCompose(n, RussianTables().first, s);
+}
+
+const PieceWords RussianPieces{RussianTables, RussianCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -85,20 +85,34 @@ void SorbianMillions(std::int32_t c, std::u16string& s) {
     }
 }
 
-}  // namespace
-
 // A negative number has no words of its own; it reads as 0 does. The words
 // of each millions count, thousands group and units group are worked out once.
-void SorbianWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{{2148, SorbianMillions}, {1000, SorbianThousands}, {1000, SorbianSpell}};
-    s.clear();
+template <class Char, class Out>
+void SorbianCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        s = Zero;
-    } else if (n == 1) {
-        s = One;
-    } else {
-        pieces.append(n, s);
+        out += t[LiteralsTable][ZeroWord];
+        return;
     }
+    if (n == 1) {
+        out += t[LiteralsTable][OneWord];
+        return;
+    }
+    appendGroups(n, t, out);
 }
+
+PieceTables SorbianTables() {
+    static const GroupPieces tables{
+        {{2148, SorbianMillions}, {1000, SorbianThousands}, {1000, SorbianSpell}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void SorbianWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    SorbianCompose(n, SorbianTables().first, out);
+}
+
+const PieceWords SorbianPieces{SorbianTables, SorbianCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

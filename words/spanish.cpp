@@ -155,16 +155,27 @@ void SpanishMillions(int b, std::u16string& s) {
     }
 }
 
-}  // namespace
-
-void SpanishWords(std::int32_t n, std::u16string& s) {
-    static const GroupPieces pieces{{2148, SpanishMillions}, {1000, SpanishThousands}, {1000, SpanishUnits}};
-    s.clear();
-    if (n <= 0) {  // negatives read as zero
-        s += Zero;
+template <class Char, class Out>
+void SpanishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
+    if (n <= 0) {
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
-    pieces.append(n, s);
+    appendGroups(n, t, out);
 }
+
+PieceTables SpanishTables() {
+    static const GroupPieces tables{{{2148, SpanishMillions}, {1000, SpanishThousands}, {1000, SpanishUnits}, {Zero}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void SpanishWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    SpanishCompose(n, SpanishTables().first, out);
+}
+
+const PieceWords SpanishPieces{SpanishTables, SpanishCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

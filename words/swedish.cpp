@@ -64,23 +64,35 @@ void SwedishMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own here; they read as zero. The
 // words of each millions count, thousands group and units group are worked
 // out once.
-void SwedishWords(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{{2148, SwedishMillions}, {1000, SwedishThousands}, {1000, SwedishSpell}};
-    out.clear();
+template <class Char, class Out>
+void SwedishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        out += Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
     if (n == 1) {
-        out += One;
+        out += t[LiteralsTable][OneWord];
         return;
     }
-    pieces.append(n, out);
+    appendGroups(n, t, out);
 }
+
+PieceTables SwedishTables() {
+    static const GroupPieces tables{
+        {{2148, SwedishMillions}, {1000, SwedishThousands}, {1000, SwedishSpell}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void SwedishWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    SwedishCompose(n, SwedishTables().first, out);
+}
+
+const PieceWords SwedishPieces{SwedishTables, SwedishCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

@@ -76,23 +76,35 @@ void TurkishMillions(std::int32_t m, std::u16string& out) {
     out += TurkishMillion;
 }
 
-}  // namespace
-
 // Negative numbers have no words of their own here; they read as zero. The
 // words of each millions count, thousands group and units group are worked
 // out once.
-void TurkishWords(std::int32_t n, std::u16string& out) {
-    static const GroupPieces pieces{{2148, TurkishMillions}, {1000, TurkishThousands}, {1000, TurkishSpell}};
-    out.clear();
+template <class Char, class Out>
+void TurkishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) {
-        out += Zero;
+        out += t[LiteralsTable][ZeroWord];
         return;
     }
     if (n == 1) {
-        out += One;
+        out += t[LiteralsTable][OneWord];
         return;
     }
-    pieces.append(n, out);
+    appendGroups(n, t, out);
 }
+
+PieceTables TurkishTables() {
+    static const GroupPieces tables{
+        {{2148, TurkishMillions}, {1000, TurkishThousands}, {1000, TurkishSpell}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
+}  // namespace
+
+void TurkishWords(std::int32_t n, std::u16string& out) {
+    out.clear();
+    TurkishCompose(n, TurkishTables().first, out);
+}
+
+const PieceWords TurkishPieces{TurkishTables, TurkishCompose<char, Utf8Writer>};
 
 }  // namespace lirvano

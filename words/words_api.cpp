@@ -2,12 +2,18 @@
 #include <lirvano/words.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "language_table.h"
+#include "piece_table.h"
 #include "script_decoding.h"
-#include "word_table.h"
+#include "utf8_words.h"
 
 namespace lirvano {
 namespace {
@@ -32,17 +38,95 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The row of one of our languages; a Language made elsewhere is refused rather
-// than trusted with an index.
-const LanguageRow& rowOf(const Language& language) {
-    if (language.row < 0 || static_cast<std::size_t>(language.row) >= LanguageCount)
-        throw std::invalid_argument("lirvano: not a language of languages()");
-    return LanguageTable[static_cast<std::size_t>(language.row)];
+[[noreturn]] __attribute__((cold, noinline)) void throwNotOurs() {
+    throw std::invalid_argument("lirvano: not a language of languages()");
 }
 
-void checkRange(std::int32_t n) {
-    if (n < minNumber || n > maxNumber)
-        throw std::out_of_range("lirvano: " + std::to_string(n) + " is outside the range 1 ... 999999999");
+[[noreturn]] __attribute__((cold, noinline)) void throwOutOfRange(std::int32_t n) {
+    throw std::out_of_range("lirvano: " + std::to_string(n) + " is outside the range " + std::to_string(minNumber) +
+                            " ... " + std::to_string(maxNumber));
+}
+
+// The row of one of our languages; a Language made elsewhere is refused rather
+// than trusted with an index.
+inline std::size_t rowIndex(const Language& language) {
+    if (language.row < 0 || static_cast<std::size_t>(language.row) >= LanguageCount) throwNotOurs();
+    return static_cast<std::size_t>(language.row);
+}
+
+inline void checkRange(std::int32_t n) {
+    if (n < minNumber || n > maxNumber) throwOutOfRange(n);
+}
+
+// A row's converter tables in UTF-8 in one form, and the most bytes that any
+// 32-bit number's words take: every table's longest text, as often as one
+// number takes texts from it.
+struct Utf8Pieces {
+    void (*compose)(std::int32_t n, const Utf8PieceTable* tables, Utf8Writer& out) = nullptr;
+    std::vector<Utf8PieceTable> tables;
+    std::size_t bound = 0;
+};
+
+Utf8Pieces utf8PiecesOf(const LanguageRow& row, const Decoding* decoding) {
+    Utf8Pieces made;
+    made.compose = row.pieces->compose;
+    const PieceTables source = row.pieces->tables();
+    made.tables.reserve(source.count);
+    for (std::size_t i = 0; i < source.count; ++i) {
+        made.tables.push_back(source.first[i].utf8(decoding));
+        made.bound += made.tables.back().longest() * static_cast<std::size_t>(made.tables.back().uses());
+    }
+    return made;
+}
+
+// Made on first use, per row and form: a program that spells in one language
+// pays for that language only. Rows whose words are real text already use
+// the stored set for both forms.
+std::array<std::array<std::optional<Utf8Pieces>, 2>, LanguageCount> Utf8Storage;
+std::array<std::array<std::atomic<const Utf8Pieces*>, 2>, LanguageCount> Utf8Ready;
+std::mutex Utf8Building;
+
+std::size_t formIndex(Form form) { return form == Form::Unicode ? 1 : 0; }
+
+// With Utf8Building held.
+const Utf8Pieces* buildUtf8Pieces(std::size_t row, Form form) {
+    std::atomic<const Utf8Pieces*>& ready = Utf8Ready[row][formIndex(form)];
+    if (const Utf8Pieces* made = ready.load(std::memory_order_relaxed)) return made;
+    const Decoding* decoding = form == Form::Unicode ? LanguageTable[row].decoding : nullptr;
+    const Utf8Pieces* made = nullptr;
+    if (form == Form::Unicode && decoding == nullptr) {
+        made = buildUtf8Pieces(row, Form::Stored);
+    } else {
+        made = &Utf8Storage[row][formIndex(form)].emplace(utf8PiecesOf(LanguageTable[row], decoding));
+    }
+    ready.store(made, std::memory_order_release);
+    return made;
+}
+
+inline const Utf8Pieces& utf8Pieces(std::size_t row, Form form) {
+    if (const Utf8Pieces* made = Utf8Ready[row][formIndex(form)].load(std::memory_order_acquire)) return *made;
+    const std::lock_guard<std::mutex> lock(Utf8Building);
+    return *buildUtf8Pieces(row, form);
+}
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+// Puts the words of n together in [first, last) and returns them: trimmed of
+// their outer blanks in the Unicode form (in UTF-8 a character at or below
+// U+0020 is one byte at or below 0x20, and no other byte is), or a view
+// without data when they do not fit.
+inline std::string_view compose(std::size_t row, std::int32_t n, Form form, char* first, char* last) {
+    const Utf8Pieces& pieces = utf8Pieces(row, form);
+    Utf8Writer out(first, last);
+    pieces.compose(n, pieces.tables.data(), out);
+    if (out.overflowed()) return std::string_view();
+    const char* begin = out.begin();
+    const char* end = out.end();
+    if (form == Form::Unicode) {
+        while (begin != end && isBlank(*begin)) ++begin;
+        while (end != begin && isBlank(end[-1])) --end;
+    }
+    return std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
 }  // namespace
@@ -65,21 +149,25 @@ const Language* findLanguage(std::string_view name) noexcept {
     return row < Languages.size() ? &Languages[row] : nullptr;
 }
 
+namespace {
+
+// The words go together on the stack first: a std::string cannot be written
+// past its size. maxWordsBytes always suffice (wordsBound, tested).
+inline void append(std::string& out, std::size_t row, std::int32_t n, Form form) {
+    char buffer[maxWordsBytes + Utf8Text::Padding];
+    const std::string_view words = compose(row, n, form, buffer, buffer + sizeof buffer);
+    out.append(words.data(), words.size());
+}
+
+}  // namespace
+
 void appendWordsUnchecked(std::string& out, const Language& language, std::int32_t n, Form form) {
-    const LanguageRow& row = rowOf(language);
-    thread_local std::u16string words;
-    row.converter(n, words);
-    if (form == Form::Stored) {
-        appendUtf8(out, words);
-    } else {
-        std::u16string real = toUnicode(row.decoding, words);
-        appendUtf8(out, trimmed(real));
-    }
+    append(out, rowIndex(language), n, form);
 }
 
 void appendWords(std::string& out, const Language& language, std::int32_t n, Form form) {
     checkRange(n);
-    appendWordsUnchecked(out, language, n, form);
+    append(out, rowIndex(language), n, form);
 }
 
 std::string spell(const Language& language, std::int32_t n) {
@@ -95,13 +183,23 @@ std::string spellStored(const Language& language, std::int32_t n) {
 }
 
 WordsResult writeWords(char* first, char* last, const Language& language, std::int32_t n, Form form) {
-    thread_local std::string text;
-    text.clear();
-    appendWords(text, language, n, form);
-    if (text.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
-    std::memcpy(first, text.data(), text.size());
-    return {first + text.size(), std::errc()};
+    checkRange(n);
+    const std::size_t row = rowIndex(language);
+    if (first == nullptr || last < first) return {last, std::errc::value_too_large};
+    std::string_view words = compose(row, n, form, first, last);
+    if (words.data() == nullptr) {
+        // The words with their outer blanks did not fit; without them they may.
+        if (form != Form::Unicode) return {last, std::errc::value_too_large};
+        char buffer[maxWordsBytes + Utf8Text::Padding];
+        words = compose(row, n, form, buffer, buffer + sizeof buffer);
+        if (words.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+    }
+    // Trimming may have left blanks in front: move the words to the start.
+    if (words.data() != first) std::memmove(first, words.data(), words.size());
+    return {first + words.size(), std::errc()};
 }
+
+std::size_t wordsBound(std::size_t row, Form form) { return utf8Pieces(row, form).bound; }
 
 const char* version() noexcept { return LIRVANO_VERSION; }
 
