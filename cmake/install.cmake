@@ -9,6 +9,9 @@ set(LIRVANO_APP_ID io.github.lirvano.Lirvano)
 set(LIRVANO_ICON_SIZES 16 32 48 64 128 256)
 
 install(TARGETS lirvano lirvano-words RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where bash-completion loads a command's completion when it is first completed.
+install(FILES ${PROJECT_SOURCE_DIR}/data/bash-completion/lirvano-words
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/${LIRVANO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

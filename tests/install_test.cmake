@@ -18,6 +18,7 @@ set(expected_files
   usr/share/icons/hicolor/scalable/apps/${app_id}.svg
   usr/share/man/man1/lirvano.1.gz
   usr/share/man/man1/lirvano-words.1.gz
+  usr/share/bash-completion/completions/lirvano-words
   usr/share/doc/lirvano/copyright
   usr/share/doc/lirvano/changelog.gz)
 foreach(size 16 32 48 64 128 256)
@@ -92,27 +93,29 @@ if(MODE STREQUAL "tree")
     endif()
   endforeach()
 
-  # Every caption of the language chooser appears in the manual page's row table.
+  # Every language the installed tool lists has its line in the manual page's table.
   run(gzip -dc ${root}/usr/share/man/man1/lirvano-words.1.gz)
   set(manual "${out}")
   if(NOT manual MATCHES "\n\\.SH NAME\nlirvano\\\\-words \\\\- ")
     message(FATAL_ERROR "the manual page has no NAME line for lirvano-words")
   endif()
-  file(READ ${SOURCE_DIR}/words/language_table.cpp table)
-  string(REGEX MATCHALL "\n    {\"[^\"]*\", \"[^\"]*\", \"([^\"\\\\]|\\\\.)*\"" captions "${table}")
-  list(LENGTH captions count)
+  run(${root}/usr/bin/lirvano-words --list)
+  string(REGEX MATCHALL "[^\n]+" languages "${out}")
+  list(LENGTH languages count)
   if(NOT count EQUAL 23)
-    message(FATAL_ERROR "found ${count} language rows in words/language_table.cpp, expected 23")
+    message(FATAL_ERROR "lirvano-words --list printed ${count} languages, expected 23:\n${out}")
   endif()
-  set(row 0)
-  foreach(caption IN LISTS captions)
-    string(REGEX REPLACE "^\n    {\"[^\"]*\", \"[^\"]*\", \"(.*)\"$" "\\1" caption "${caption}")
-    string(REPLACE "\\\"" "\"" caption "${caption}")
-    string(FIND "${manual}" "\n${row}\t${caption}\t" position)
+  foreach(language IN LISTS languages)
+    string(REPLACE "\t" ";" fields "${language}")
+    list(GET fields 0 row)
+    list(GET fields 1 code)
+    list(GET fields 2 name)
+    list(GET fields 3 caption)
+    string(REPLACE "-" "\\-" code "${code}")  # as the page writes a hyphen
+    string(FIND "${manual}" "\n${row}\t${caption}\t${code}\t${name}" position)
     if(position EQUAL -1)
-      message(FATAL_ERROR "the manual page has no row ${row} \"${caption}\"")
+      message(FATAL_ERROR "the manual page's table has no line \"${row} ${caption} ${code} ${name}\"")
     endif()
-    math(EXPR row "${row} + 1")
   endforeach()
 
 elseif(MODE STREQUAL "desktop")
