@@ -1,6 +1,6 @@
 // lirvano-words' reading and writing pieces: the line reader over every way
-// the input can arrive in pieces, the number syntax, the decimal counter, and
-// the output over short and failing writes.
+// the input can arrive in pieces, the number syntax, and the output over
+// short and failing writes.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "decimal_counter.h"
 #include "line_reader.h"
 #include "word_lines.h"
 
@@ -151,19 +150,6 @@ TEST(ParseNumber, Syntax) {
         EXPECT_EQ(parsed.value, c.value) << "[" << c.text << "]";
     }
     EXPECT_EQ(parseNumber(std::string_view("5\0", 2)).kind, NumberText::NotNumber);
-}
-
-TEST(DecimalCounter, CountsLikeToString) {
-    const std::int64_t starts[] = {-2147483647 - 1, -100000, 999999000, 2147483000};
-    for (const std::int64_t start : starts) {
-        DecimalCounter counter(static_cast<std::int32_t>(start));
-        const std::int64_t last = start == -100000 ? 100000 : std::min<std::int64_t>(start + 2000, 2147483647);
-        for (std::int64_t n = start;; ++n) {
-            ASSERT_EQ(counter.text(), std::to_string(n)) << "counting from " << start;
-            if (n == last) break;
-            counter.increment();
-        }
-    }
 }
 
 // Takes at most 7 bytes a write; with a limit, fails with ENOSPC beyond it.

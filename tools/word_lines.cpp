@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <charconv>
 
-#include "decimal_counter.h"
+#include "decimal_counter.h"  // the words library's
 
 namespace lirvano::tool {
 
@@ -48,7 +48,7 @@ bool allowed(const WordsOptions& options, std::int32_t n) {
 
 bool printRange(Output& out, const WordsOptions& options, std::int32_t from, std::int32_t to) {
     std::string& text = out.text();
-    DecimalCounter digits(from);
+    lirvano::DecimalCounter digits(from);
     for (std::int32_t n = from;; ++n) {
         text += digits.text();
         text += '\t';
