@@ -117,37 +117,46 @@ TEST(ParseNumber, Syntax) {
         const char* text;
         NumberText kind;
         std::int32_t value;
+        const char* digits;  // as printed after a '-' for a negative value
     };
     const Case cases[] = {
-        {"5", NumberText::Number, 5},
-        {" +7 \r", NumberText::Number, 7},
-        {"\t\v\f007", NumberText::Number, 7},
-        {"-0", NumberText::Number, 0},
-        {"0000000000000000000000000012", NumberText::Number, 12},
-        {"2147483647", NumberText::Number, 2147483647},
-        {"-2147483648", NumberText::Number, -2147483647 - 1},
-        {"2147483648", NumberText::TooBig, 0},
-        {"-2147483649", NumberText::TooBig, 0},
-        {"99999999999999999999999999", NumberText::TooBig, 0},
-        {"", NumberText::Blank, 0},
-        {" \r", NumberText::Blank, 0},
-        {"+", NumberText::NotNumber, 0},
-        {"-", NumberText::NotNumber, 0},
-        {"+-5", NumberText::NotNumber, 0},
-        {"- 5", NumberText::NotNumber, 0},
-        {"1 2", NumberText::NotNumber, 0},
-        {"12a", NumberText::NotNumber, 0},
-        {"99999999999x", NumberText::NotNumber, 0},
-        {"1.0", NumberText::NotNumber, 0},
-        {"0x10", NumberText::NotNumber, 0},
-        {"\xd9\xa3", NumberText::NotNumber, 0},  // ARABIC-INDIC DIGIT THREE
-        {"\xef\xbc\x95", NumberText::NotNumber, 0},  // FULLWIDTH DIGIT FIVE
-        {"5\n", NumberText::NotNumber, 0},
+        {"5", NumberText::Number, 5, "5"},
+        {"0", NumberText::Number, 0, "0"},
+        {" +7 \r", NumberText::Number, 7, "7"},
+        {"\t\v\f007", NumberText::Number, 7, "7"},
+        {"000", NumberText::Number, 0, "0"},
+        {"-0", NumberText::Number, 0, "0"},
+        {"-00", NumberText::Number, 0, "0"},
+        {"-0012", NumberText::Number, -12, "12"},
+        {"0000000000000000000000000012", NumberText::Number, 12, "12"},
+        {"999999999", NumberText::Number, 999999999, "999999999"},
+        {"1000000000", NumberText::Number, 1000000000, "1000000000"},
+        {"2147483647", NumberText::Number, 2147483647, "2147483647"},
+        {"-2147483648", NumberText::Number, -2147483647 - 1, "2147483648"},
+        {"2147483648", NumberText::TooBig, 0, ""},
+        {"-2147483649", NumberText::TooBig, 0, ""},
+        {"99999999999999999999999999", NumberText::TooBig, 0, ""},
+        {"", NumberText::Blank, 0, ""},
+        {" \r", NumberText::Blank, 0, ""},
+        {"+", NumberText::NotNumber, 0, ""},
+        {"-", NumberText::NotNumber, 0, ""},
+        {"+-5", NumberText::NotNumber, 0, ""},
+        {"- 5", NumberText::NotNumber, 0, ""},
+        {"1 2", NumberText::NotNumber, 0, ""},
+        {"12a", NumberText::NotNumber, 0, ""},
+        {"a12", NumberText::NotNumber, 0, ""},
+        {"99999999999x", NumberText::NotNumber, 0, ""},
+        {"1.0", NumberText::NotNumber, 0, ""},
+        {"0x10", NumberText::NotNumber, 0, ""},
+        {"\xd9\xa3", NumberText::NotNumber, 0, ""},      // ARABIC-INDIC DIGIT THREE
+        {"\xef\xbc\x95", NumberText::NotNumber, 0, ""},  // FULLWIDTH DIGIT FIVE
+        {"5\n", NumberText::NotNumber, 0, ""},
     };
     for (const Case& c : cases) {
         const ParsedNumber parsed = parseNumber(c.text);
         EXPECT_EQ(parsed.kind, c.kind) << "[" << c.text << "]";
         EXPECT_EQ(parsed.value, c.value) << "[" << c.text << "]";
+        EXPECT_EQ(parsed.digits, c.digits) << "[" << c.text << "]";
     }
     EXPECT_EQ(parseNumber(std::string_view("5\0", 2)).kind, NumberText::NotNumber);
 }
@@ -190,8 +199,8 @@ TEST(Output, ShortWritesLoseNothingAndAFailureIsKept) {
     EXPECT_FALSE(printRange(failing, options, 1, 20000));
     EXPECT_EQ(failing.error(), ENOSPC);
     EXPECT_EQ(full.written, expected.substr(0, 100000));
-    failing.text() += "more";
-    EXPECT_FALSE(failing.flush()) << "a write after a failure";
+    EXPECT_FALSE(failing.write("more") && failing.flush()) << "a write after a failure";
+    EXPECT_EQ(full.written.size(), 100000u);
 }
 
 }  // namespace

@@ -76,30 +76,49 @@ constexpr bool isBlank(char c) noexcept {
 }  // namespace
 
 ParsedNumber parseNumber(std::string_view text) noexcept {
+    // The usual line, up to nine digits and nothing else, in one pass.
+    if (!text.empty() && text.size() <= 9) {
+        std::uint32_t value = 0;
+        std::size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const auto digit = static_cast<std::uint32_t>(static_cast<unsigned char>(text[i]) - '0');
+            if (digit > 9) break;
+            value = value * 10 + digit;
+        }
+        if (i == text.size()) {
+            // Without its leading zeros; "0" stays.
+            std::size_t first = 0;
+            while (first + 1 < text.size() && text[first] == '0') ++first;
+            return {NumberText::Number, static_cast<std::int32_t>(value), text.substr(first)};
+        }
+    }
+
     std::size_t i = 0;
     std::size_t end = text.size();
     while (i < end && isBlank(text[i])) ++i;
     while (end > i && isBlank(text[end - 1])) --end;
-    if (i == end) return {NumberText::Blank, 0};
+    if (i == end) return {NumberText::Blank, 0, {}};
 
     const bool negative = text[i] == '-';
     if (text[i] == '+' || text[i] == '-') ++i;
-    if (i == end) return {NumberText::NotNumber, 0};
+    if (i == end) return {NumberText::NotNumber, 0, {}};
     // Saturates just above the limit, so any count of leading zeros or digits
     // is read without overflow.
     const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    while (i + 1 < end && text[i] == '0') ++i;
+    const std::size_t first = i;
     std::int64_t value = 0;
     bool tooBig = false;
     for (; i < end; ++i) {
         const char c = text[i];
-        if (c < '0' || c > '9') return {NumberText::NotNumber, 0};
+        if (c < '0' || c > '9') return {NumberText::NotNumber, 0, {}};
         if (!tooBig) {
             value = value * 10 + (c - '0');
             tooBig = value > limit;
         }
     }
-    if (tooBig) return {NumberText::TooBig, 0};
-    return {NumberText::Number, static_cast<std::int32_t>(negative ? -value : value)};
+    if (tooBig) return {NumberText::TooBig, 0, {}};
+    return {NumberText::Number, static_cast<std::int32_t>(negative ? -value : value), text.substr(first, end - first)};
 }
 
 }  // namespace lirvano::tool

@@ -62,6 +62,10 @@ enum class NumberText : unsigned char {
 struct ParsedNumber {
     NumberText kind;
     std::int32_t value;  // 0 unless kind is Number
+    // Of a Number: its digits in the text without the sign and leading zeros
+    // ("0" for zero), so that '-' for a negative value and these are its
+    // decimal text.
+    std::string_view digits;
 };
 
 ParsedNumber parseNumber(std::string_view text) noexcept;

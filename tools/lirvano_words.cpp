@@ -216,13 +216,11 @@ int main(int argc, char* argv[]) {
 
     Output out(writeFd, &outputFd);
     if (help || showVersion || list) {
-        std::string& text = out.text();
+        std::string text;
         if (help) {
-            text += Usage;
+            text = Usage;
         } else if (showVersion) {
-            text += "lirvano-words ";
-            text += lirvano::version();
-            text += '\n';
+            text = std::string("lirvano-words ") + lirvano::version() + '\n';
         } else {
             for (const lirvano::Language& language : lirvano::languages()) {
                 text += std::to_string(language.row);
@@ -230,7 +228,7 @@ int main(int argc, char* argv[]) {
                 (text += language.caption) += '\n';
             }
         }
-        return out.flush() ? Success : writeFailure(out);
+        return out.write(text) && out.flush() ? Success : writeFailure(out);
     }
 
     if (operandCount == 0) return badArguments("no LANGUAGE given");

@@ -1,43 +1,68 @@
 #include "word_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <stdexcept>
 
 #include "decimal_counter.h"  // the words library's
 
 namespace lirvano::tool {
 
-Output::Output(WriteFunction write, void* context) : write_(write), context_(context) {
-    // Room for a full buffer plus the line that fills it, so that appending
-    // a line never reallocates.
-    text_.reserve(flushBytes + 4 * maxWordsBytes);
+static_assert(Output::lineBytes >= DecimalCounter::CopyBytes + 1 + maxWordsBytes + 64 + 1,
+              "a line must always fit after the flush mark");
+
+Output::Output(WriteFunction write, void* context)
+    : write_(write), context_(context), data_(new char[flushBytes + lineBytes]), end_(data_.get()) {}
+
+bool Output::write(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t room = static_cast<std::size_t>(roomEnd() - end_);
+        const std::size_t n = std::min(room, text.size());
+        std::memcpy(end_, text.data(), n);
+        text.remove_prefix(n);
+        if (!endLine(end_ + n)) return false;
+    }
+    return true;
 }
 
 bool Output::flush() {
     if (error_ != 0) return false;
-    std::size_t done = 0;
-    while (done < text_.size()) {
-        const std::ptrdiff_t wrote = write_(context_, text_.data() + done, text_.size() - done);
+    const char* next = data_.get();
+    while (next < end_) {
+        const std::ptrdiff_t wrote = write_(context_, next, static_cast<std::size_t>(end_ - next));
         if (wrote > 0) {
-            done += static_cast<std::size_t>(wrote);
+            next += wrote;
         } else if (wrote == 0 || errno != EINTR) {
             error_ = wrote == 0 || errno == 0 ? EIO : errno;
-            text_.clear();
+            end_ = data_.get();
             return false;
         }
     }
-    text_.clear();
+    end_ = data_.get();
     return true;
 }
 
 namespace {
 
-inline void appendWordsOf(std::string& text, const WordsOptions& options, std::int32_t n) {
+// The words of n at p, then a newline; returns the end. Checked numbers go
+// straight into the buffer; unchecked ones, for experiments only, through a
+// string of their own.
+inline char* putWords(char* p, char* last, const WordsOptions& options, std::int32_t n) {
     if (options.fullRange) {
-        appendWordsUnchecked(text, *options.language, n, options.form);
+        thread_local std::string words;
+        words.clear();
+        appendWordsUnchecked(words, *options.language, n, options.form);
+        std::memcpy(p, words.data(), words.size());
+        p += words.size();
     } else {
-        appendWords(text, *options.language, n, options.form);
+        const WordsResult written = writeWords(p, last, *options.language, n, options.form);
+        if (written.ec != std::errc()) throw std::length_error("lirvano-words: words longer than maxWordsBytes");
+        p = written.ptr;
     }
+    *p++ = '\n';
+    return p;
 }
 
 bool allowed(const WordsOptions& options, std::int32_t n) {
@@ -47,14 +72,11 @@ bool allowed(const WordsOptions& options, std::int32_t n) {
 }  // namespace
 
 bool printRange(Output& out, const WordsOptions& options, std::int32_t from, std::int32_t to) {
-    std::string& text = out.text();
-    lirvano::DecimalCounter digits(from);
+    DecimalCounter digits(from);
     for (std::int32_t n = from;; ++n) {
-        text += digits.text();
-        text += '\t';
-        appendWordsOf(text, options, n);
-        text += '\n';
-        if (!out.flushIfFull()) return false;
+        char* p = digits.copyTo(out.cursor());
+        *p++ = '\t';
+        if (!out.endLine(putWords(p, out.roomEnd(), options, n))) return false;
         if (n == to) break;
         digits.increment();
     }
@@ -64,19 +86,18 @@ bool printRange(Output& out, const WordsOptions& options, std::int32_t from, std
 InputResult printInput(LineReader& input, Output& out, const WordsOptions& options, bool lineBuffered,
                        BadLineFunction badLine, void* badLineContext) {
     InputResult result{0, false, 0};
-    std::string& text = out.text();
-    char digits[16];
     for (Line line; input.next(line);) {
         BadLineReason reason = BadLineReason::TooLong;
         if (!line.tooLong) {
             const ParsedNumber parsed = parseNumber(line.text);
             if (parsed.kind == NumberText::Number && allowed(options, parsed.value)) {
-                const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, parsed.value);
-                text.append(digits, end.ptr);
-                text += '\t';
-                appendWordsOf(text, options, parsed.value);
-                text += '\n';
-                if (!(lineBuffered ? out.flush() : out.flushIfFull())) {
+                char* p = out.cursor();
+                if (parsed.value < 0) *p++ = '-';
+                std::memcpy(p, parsed.digits.data(), parsed.digits.size());
+                p += parsed.digits.size();
+                *p++ = '\t';
+                p = putWords(p, out.roomEnd(), options, parsed.value);
+                if (!(out.endLine(p) && (!lineBuffered || out.flush()))) {
                     result.writeFailed = true;
                     return result;
                 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,24 +19,32 @@ namespace lirvano::tool {
 // returns how many, or -1 with errno set.
 using WriteFunction = std::ptrdiff_t (*)(void* context, const char* data, std::size_t size);
 
-// A buffer written out when it holds flushBytes or more, or on flush(). After
-// a failed write everything else is dropped and error() keeps its errno.
+// A buffer written out when it holds flushBytes or more, or on flush(). A
+// line is made in place: at cursor(), with lineBytes of room at least, then
+// endLine() with its end. After a failed write everything else is dropped
+// and error() keeps its errno.
 class Output {
 public:
     static constexpr std::size_t flushBytes = 64 * 1024;
+    // A number, a TAB, the longest words with the room a fast copy may use
+    // after them, a newline: always room for one line.
+    static constexpr std::size_t lineBytes = 1024;
 
     Output(WriteFunction write, void* context);
 
-    // Append here; call flushIfFull() after each line.
-    std::string& text() noexcept { return text_; }
-    bool flushIfFull() { return text_.size() < flushBytes || flush(); }
+    char* cursor() noexcept { return end_; }
+    char* roomEnd() noexcept { return data_.get() + flushBytes + lineBytes; }
+    bool endLine(char* end) { return static_cast<std::size_t>((end_ = end) - data_.get()) < flushBytes || flush(); }
+    // Text of any length.
+    bool write(std::string_view text);
     bool flush();
     int error() const noexcept { return error_; }
 
 private:
     WriteFunction write_;
     void* context_;
-    std::string text_;
+    std::unique_ptr<char[]> data_;
+    char* end_;
     int error_ = 0;
 };
 
