@@ -8,11 +8,14 @@ include(GNUInstallDirs)
 set(LIRVANO_APP_ID io.github.lirvano.Lirvano)
 set(LIRVANO_ICON_SIZES 16 32 48 64 128 256)
 
-install(TARGETS lirvano lirvano-words RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS lirvano-words RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Where bash-completion loads a command's completion when it is first completed.
 install(FILES ${PROJECT_SOURCE_DIR}/data/bash-completion/lirvano-words
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
+# The window and what only it needs (a LIRVANO_WORDS_ONLY build has no window).
+if(NOT LIRVANO_WORDS_ONLY)
+install(TARGETS lirvano RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/${LIRVANO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${LIRVANO_APP_ID}.metainfo.xml
@@ -23,6 +26,7 @@ foreach(size IN LISTS LIRVANO_ICON_SIZES)
   install(FILES ${PROJECT_SOURCE_DIR}/data/icons/${size}/${LIRVANO_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+endif()
 
 # Manual pages and the changelog are installed gzipped, as Debian wants them,
 # where gzip exists (-n: no name or time stamp, so builds give the same bytes).
@@ -46,7 +50,9 @@ function(lirvano_install_compressed file destination)
   add_custom_target(lirvano_compress_${target} ALL DEPENDS ${copy}.gz)
   install(FILES ${copy}.gz DESTINATION ${destination})
 endfunction()
-lirvano_install_compressed(${PROJECT_SOURCE_DIR}/docs/lirvano.1 ${CMAKE_INSTALL_MANDIR}/man1)
+if(NOT LIRVANO_WORDS_ONLY)
+  lirvano_install_compressed(${PROJECT_SOURCE_DIR}/docs/lirvano.1 ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 lirvano_install_compressed(${PROJECT_SOURCE_DIR}/docs/lirvano-words.1 ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Debian looks for the licences and the changes in share/doc/<package>.
@@ -54,4 +60,7 @@ set(package_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/lirvano)
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION ${package_doc_dir})
 lirvano_install_compressed(${PROJECT_SOURCE_DIR}/data/changelog ${package_doc_dir})
 
-include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)
+# The Debian packages are made by a full build (packaging looks at Qt).
+if(NOT LIRVANO_WORDS_ONLY)
+  include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)
+endif()

@@ -141,6 +141,27 @@ PieceTable RomajiGroups(int count, std::int32_t scale) {
     });
 }
 
+// The words of every number below ten thousand, put together from those of
+// its thousands, its hundreds and its last two digits (which is what the
+// spelling does, and no blank moves across them): spelling only 120 numbers
+// keeps the table's first use cheap.
+PieceTable RomajiBelowTenThousand() {
+    const PieceTable thousands = RomajiGroups(10, 1000);
+    const PieceTable hundreds = RomajiGroups(10, 100);
+    const PieceTable lastTwo = RomajiGroups(100, 1);
+    std::size_t chars = 0;  // each thousands and hundreds text is taken 1000 times, each last two 100
+    for (int i = 0; i < 10; ++i) chars += 1000 * (thousands[i].size() + hundreds[i].size());
+    for (int i = 0; i < 100; ++i) chars += 100 * lastTwo[i].size();
+    return PieceTable(
+        10000,
+        [&](int n, std::u16string& s) {
+            s += thousands[n / 1000];
+            s += hundreds[n / 100 % 10];
+            s += lastTwo[n % 100];
+        },
+        1, chars);
+}
+
 // Negative numbers have no words of their own; they read as zero.
 template <class Char, class Out>
 void JapaneseRomajiCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
@@ -160,7 +181,7 @@ void JapaneseRomajiCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& 
 
 PieceTables JapaneseRomajiTables() {
     static const std::array<PieceTable, 5> tables{{RomajiGroups(22, 100000000), RomajiGroups(100, 1000000),
-                                                   RomajiGroups(100, 10000), RomajiGroups(10000, 1), {Zero, One}}};
+                                                   RomajiGroups(100, 10000), RomajiBelowTenThousand(), {Zero, One}}};
     return tablesOf(tables);
 }
 

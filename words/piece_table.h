@@ -10,6 +10,7 @@
 // so the UTF-8 words are the UTF-16 words byte for byte, without converting
 // any character per number.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,24 @@ struct PieceText<char> {
     using type = Utf8Text;
 };
 
+// Writes the UTF-8 of a BMP character (all a converter emits) at out, which
+// has room for three bytes; returns how many it wrote.
+inline std::size_t encodeUtf8(char16_t c, char* out) {
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<char>(0xE0 | (c >> 12));
+    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return 3;
+}
+
 // Texts in one encoding (char16_t: UTF-16, char: UTF-8), back to back.
 template <class Char>
 class BasicPieceTable {
@@ -63,9 +82,12 @@ public:
     BasicPieceTable() { seal(); }
 
     // Keeps spell(i, s) for every i in [0, count); spell appends to an empty s.
-    // `uses` is how many texts of this table one number's words take at most.
+    // `uses` is how many texts of this table one number's words take at most;
+    // `chars`, when known, how many code units all texts take together.
     template <class Spell>
-    BasicPieceTable(int count, Spell spell, int uses = 1) : starts_(static_cast<std::size_t>(count) + 1), uses_(uses) {
+    BasicPieceTable(int count, Spell spell, int uses = 1, std::size_t chars = 0)
+        : starts_(static_cast<std::size_t>(count) + 1), uses_(uses) {
+        chars_.reserve(chars);
         std::basic_string<Char> piece;
         for (int i = 0; i < count; ++i) {
             piece.clear();
@@ -108,26 +130,50 @@ public:
     }
 
     // Every text in UTF-8, each character first decoded where a decoding is
-    // given; same indices, same uses.
+    // given; same indices, same uses. The UTF-8 of every code unit below 256
+    // is worked out first: the texts are made of those but for a few.
     BasicPieceTable<char> utf8(const Decoding* decoding) const {
+        struct Bytes {
+            unsigned char size;
+            char bytes[3];
+        };
+        std::array<Bytes, 256> latin{};
+        for (std::size_t c = 0; c < latin.size(); ++c) {
+            const char16_t real = decoding != nullptr ? (*decoding)[c] : static_cast<char16_t>(c);
+            latin[c].size = static_cast<unsigned char>(encodeUtf8(real, latin[c].bytes));
+        }
+        std::size_t size = 0;
+        bool ascii = true;  // and decoded as itself
+        for (const char16_t ch : chars_) {
+            size += ch < latin.size() ? latin[ch].size : 3;
+            ascii = ascii && ch < 0x80 && latin[ch].bytes[0] == static_cast<char>(ch);
+        }
         BasicPieceTable<char> out;
         out.uses_ = uses_;
-        out.chars_.clear();
-        out.starts_.resize(starts_.size());
-        out.chars_.reserve(chars_.size() + chars_.size() / 2 + Utf8Text::Padding);
-        std::string piece;
-        for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
-            out.starts_[i] = static_cast<std::uint32_t>(out.chars_.size());
-            piece.clear();
-            for (std::uint32_t c = starts_[i]; c < starts_[i + 1]; ++c) {
-                char16_t ch = chars_[c];
-                if (decoding != nullptr && ch < decoding->size()) ch = (*decoding)[ch];
-                appendUtf8(piece, std::u16string_view(&ch, 1));
-            }
-            out.chars_.insert(out.chars_.end(), piece.begin(), piece.end());
+        if (ascii) {  // the same texts a byte a character: a plain copy
+            out.starts_ = starts_;
+            out.chars_.resize(chars_.size() + Utf8Text::Padding);
+            std::copy(chars_.begin(), chars_.end(), out.chars_.begin());
+            return out;
         }
-        if (!out.starts_.empty()) out.starts_.back() = static_cast<std::uint32_t>(out.chars_.size());
-        out.seal();
+        out.starts_.resize(starts_.size());
+        out.chars_.resize(size + Utf8Text::Padding);  // the padding takes the last whole copy
+        char* next = out.chars_.data();
+        for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
+            out.starts_[i] = static_cast<std::uint32_t>(next - out.chars_.data());
+            for (std::uint32_t c = starts_[i]; c < starts_[i + 1]; ++c) {
+                const char16_t ch = chars_[c];
+                if (ch < latin.size()) {
+                    const Bytes& b = latin[ch];
+                    std::memcpy(next, b.bytes, 3);  // whole, the room is there
+                    next += b.size;
+                } else {
+                    next += encodeUtf8(ch, next);
+                }
+            }
+        }
+        if (!out.starts_.empty()) out.starts_.back() = static_cast<std::uint32_t>(next - out.chars_.data());
+        std::memset(next, 0, Utf8Text::Padding);
         return out;
     }
 

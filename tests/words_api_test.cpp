@@ -1,0 +1,269 @@
+// The public library, <lirvano/words.h>, against the converters it is built on:
+// its UTF-8 words are put together from pieces kept in UTF-8, so they are
+// checked here against the window's own UTF-16 path, row by row.
+#include <gtest/gtest.h>
+
+#include <lirvano/words.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "decimal_counter.h"
+#include "language_table.h"
+#include "test_text.h"
+#include "utf8_words.h"
+#include "word_table.h"
+
+namespace lirvano {
+namespace {
+
+// The converter's own text, as the window shows it, in UTF-8.
+std::string storedText(std::size_t row, std::int32_t n) {
+    std::u16string words;
+    LanguageTable[row].converter(n, words);
+    return test::utf8(words);
+}
+
+// What the window's copy puts on the clipboard: real letters, no outer blanks.
+std::string copiedText(std::size_t row, std::int32_t n) {
+    std::u16string words;
+    LanguageTable[row].converter(n, words);
+    const std::u16string real = ToUnicode(row, words);
+    return test::utf8(std::u16string(trimmed(real)));
+}
+
+// A few thousand numbers: dense from 1, round ones, the range's ends and a
+// fixed random sample over the whole range.
+std::vector<std::int32_t> sampleNumbers() {
+    std::vector<std::int32_t> numbers;
+    for (std::int32_t n = 1; n <= 2100; ++n) numbers.push_back(n);
+    for (std::int32_t power = 10; power <= 100000000; power *= 10)
+        for (std::int32_t digit = 1; digit <= 9; ++digit) {
+            numbers.push_back(digit * power);
+            numbers.push_back(digit * power + 1);
+            numbers.push_back(digit * power - 1);
+        }
+    for (const std::int32_t n : {1000000, 1000001, 1001000, 2000000, 21000000, 101101101, 111111111, 999000000,
+                                 999999998, 999999999})
+        numbers.push_back(n);
+    std::mt19937 random(14);
+    std::uniform_int_distribution<std::int32_t> anywhere(minNumber, maxNumber);
+    for (int i = 0; i < 2000; ++i) numbers.push_back(anywhere(random));
+    return numbers;
+}
+
+TEST(WordsApi, EveryRowSpellsAsItsConverterAndTheWindowsCopy) {
+    const std::vector<std::int32_t> numbers = sampleNumbers();
+    ASSERT_EQ(languages().size(), LanguageCount);
+    for (std::size_t row = 0; row < LanguageCount; ++row) {
+        const Language& language = languages()[row];
+        SCOPED_TRACE(language.code);
+        ASSERT_EQ(language.row, static_cast<int>(row));
+        const std::size_t storedBound = wordsBound(row, Form::Stored);
+        const std::size_t unicodeBound = wordsBound(row, Form::Unicode);
+        EXPECT_LE(storedBound, maxWordsBytes);
+        EXPECT_LE(unicodeBound, maxWordsBytes);
+        std::string appended = "x";
+        std::size_t failures = 0;
+        for (const std::int32_t n : numbers) {
+            const std::string stored = storedText(row, n);
+            const std::string copied = copiedText(row, n);
+            const std::string spelledStored = spellStored(language, n);
+            const std::string spelled = spell(language, n);
+            EXPECT_EQ(spelledStored, stored) << n;
+            EXPECT_EQ(spelled, copied) << n;
+            EXPECT_LE(spelledStored.size(), storedBound) << n;
+            EXPECT_LE(spelled.size(), unicodeBound) << n;
+
+            // The appending and the writing forms give the same bytes.
+            const std::size_t before = appended.size();
+            appendWords(appended, language, n, Form::Stored);
+            EXPECT_EQ(appended.compare(before, std::string::npos, stored), 0) << n;
+            char buffer[maxWordsBytes];
+            const WordsResult written = writeWords(buffer, buffer + sizeof buffer, language, n);
+            ASSERT_EQ(written.ec, std::errc()) << n;
+            EXPECT_EQ(std::string(buffer, written.ptr), copied) << n;
+            if (appended.size() > 100000) appended.resize(1);
+
+            if (::testing::Test::HasFailure() && ++failures > 5) return;
+        }
+        EXPECT_EQ(appended[0], 'x');  // appending never touches what was there
+    }
+}
+
+// Outside 1 ... 999,999,999 the checked functions refuse the number, say which
+// and what the range is, and leave the caller's string alone.
+TEST(WordsApi, RefusesNumbersOutsideTheRange) {
+    const Language& language = languages()[0];
+    for (const std::int32_t n : {0, -1, 1000000000, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(n);
+        const std::string number = std::to_string(n);
+        try {
+            spell(language, n);
+            ADD_FAILURE() << "spell accepted it";
+        } catch (const std::out_of_range& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(number), std::string::npos) << message;
+            EXPECT_NE(message.find("1 ... 999999999"), std::string::npos) << message;
+        }
+        EXPECT_THROW(spellStored(language, n), std::out_of_range);
+        std::string out = "kept";
+        EXPECT_THROW(appendWords(out, language, n), std::out_of_range);
+        EXPECT_THROW(appendWords(out, language, n, Form::Stored), std::out_of_range);
+        EXPECT_EQ(out, "kept");
+        char buffer[maxWordsBytes];
+        EXPECT_THROW(writeWords(buffer, buffer + sizeof buffer, language, n), std::out_of_range);
+    }
+    // A Language that is not one of ours is refused, not used as an index.
+    const Language foreign{"xx", "Nowhere", "нигде", 23};
+    EXPECT_THROW(spell(foreign, 1), std::invalid_argument);
+    std::string out;
+    EXPECT_THROW(appendWordsUnchecked(out, foreign, 1), std::invalid_argument);
+}
+
+// The unchecked way reaches the converter with any 32-bit number: its own
+// text, never a read outside a table (the sanitizer build watches this).
+TEST(WordsApi, UncheckedGivesTheConvertersTextForAnyNumber) {
+    std::vector<std::int32_t> numbers = {INT_MIN, INT_MIN + 1, -1000000000, -999999999, -1000001, -1000, -21, -1, 0,
+                                         1000000000, 1000000001, 1999999999, 2000000000, 2147000000, INT_MAX - 1,
+                                         INT_MAX};
+    std::mt19937 random(32);
+    std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
+    for (int i = 0; i < 300; ++i) numbers.push_back(any(random));
+    for (std::size_t row = 0; row < LanguageCount; ++row) {
+        const Language& language = languages()[row];
+        SCOPED_TRACE(language.code);
+        for (const std::int32_t n : numbers) {
+            std::string stored, unicode;
+            appendWordsUnchecked(stored, language, n, Form::Stored);
+            appendWordsUnchecked(unicode, language, n, Form::Unicode);
+            EXPECT_EQ(stored, storedText(row, n)) << n;
+            EXPECT_EQ(unicode, copiedText(row, n)) << n;
+        }
+    }
+}
+
+// A buffer too small for the words is refused without a byte written past
+// it; one of exactly their size takes them. Spanish 1000 is " mil " as
+// stored and "mil" in the Unicode form, so trimming decides what fits.
+TEST(WordsApi, WriteWordsFillsTheBufferExactlyOrRefusesIt) {
+    struct Case {
+        const char* code;
+        std::int32_t n;
+        Form form;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"es", 1000, Form::Unicode, "mil"},
+        {"es", 1000, Form::Stored, " mil "},
+        {"ru", 1, Form::Unicode, "один"},
+        {"ru", 1, Form::Stored, "odin "},
+        {"ja", 999999999, Form::Stored, "imilikijimilikiji"},
+        {"ja", 999999999, Form::Unicode, "九万九千九百九十九万九千九百九十九"},  // three bytes a sign
+        {"en", 777777777, Form::Unicode,
+         "seven hundred and seventy seven million, seven hundred and seventy seven thousand, seven hundred and "
+         "seventy seven"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.n));
+        const Language* language = findLanguage(c.code);
+        ASSERT_NE(language, nullptr);
+        for (std::size_t size = 0; size <= c.words.size(); ++size) {
+            std::vector<char> buffer(size + 64, '#');
+            char* first = buffer.data();
+            const WordsResult result = writeWords(first, first + size, *language, c.n, c.form);
+            if (size < c.words.size()) {
+                EXPECT_EQ(result.ec, std::errc::value_too_large) << size;
+                EXPECT_EQ(result.ptr, first + size) << size;
+            } else {
+                ASSERT_EQ(result.ec, std::errc()) << size;
+                EXPECT_EQ(std::string(first, result.ptr), c.words);
+            }
+            EXPECT_TRUE(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(size), buffer.end(),
+                                    [](char b) { return b == '#'; }))
+                << "wrote past the buffer of " << size;
+        }
+    }
+}
+
+TEST(WordsApi, FindLanguageByCodeNameCaptionOrRow) {
+    struct Case {
+        const char* name;
+        int row;  // -1: no language
+    };
+    const Case cases[] = {
+        {"ru", 0},  {"da", 1},  {"de", 2},  {"eo", 3},  {"fr", 4},  {"el", 5},  {"it", 6},  {"ja", 7},
+        {"ja-Latn", 8},  {"la", 9},  {"nl", 10},  {"nds", 11},  {"pl", 12},  {"en", 13},  {"sv", 14},
+        {"hsb", 15},  {"es", 16},  {"cs", 17},  {"tr", 18},  {"hu", 19},  {"tlh", 22},
+        {"RU", 0},  {"JA-LATN", 8},  {"De", 2},
+        {"Russian", 0},  {"klingon", 22},  {"Japanese (romaji)", 8},  {"GERMAN DIGIT ORDER", 21},
+        {"Digit syllables", 20},
+        {"русский", 0},  {"японский пр.", 8},  {"немецкий \"21\"", 21},  {"язык ООН", 20},
+        {"0", 0},  {"8", 8},  {"22", 22},
+        {"23", -1},  {"-1", -1},  {"", -1},  {"xx", -1},  {" ru", -1},  {"ru ", -1},  {"Russ", -1},
+        {"РУССКИЙ", -1},  // captions match exactly
+    };
+    for (const Case& c : cases) {
+        const Language* found = findLanguage(c.name);
+        if (c.row < 0) {
+            EXPECT_EQ(found, nullptr) << '"' << c.name << '"';
+        } else {
+            ASSERT_NE(found, nullptr) << '"' << c.name << '"';
+            EXPECT_EQ(found->row, c.row) << '"' << c.name << '"';
+            EXPECT_EQ(found, &languages()[static_cast<std::size_t>(c.row)]);
+        }
+    }
+    // Every language is found by its own code, name and caption, and by nothing
+    // of another's: no two share any of them.
+    for (const Language& language : languages()) {
+        for (const char* name : {language.code, language.englishName, language.caption})
+            EXPECT_EQ(findLanguage(name), &language) << name;
+    }
+}
+
+// The first use of a row builds its UTF-8 tables; threads that all start at
+// once still get the same words as one thread would.
+TEST(WordsApi, FirstUseFromManyThreadsAtOnce) {
+    std::vector<std::string> expected(LanguageCount);
+    for (std::size_t row = 0; row < LanguageCount; ++row) expected[row] = copiedText(row, 987654321);
+    std::vector<std::vector<std::string>> got(4, std::vector<std::string>(LanguageCount));
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < got.size(); ++t) {
+        threads.emplace_back([t, &got] {
+            for (std::size_t i = 0; i < LanguageCount; ++i) {
+                const std::size_t row = (i + t * 7) % LanguageCount;  // each in its own order
+                got[t][row] = spell(languages()[row], 987654321);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& words : got) EXPECT_EQ(words, expected);
+}
+
+// The counter's text is std::to_chars' for every value it passes through:
+// carries into a new digit, the sign going at zero, the ends of int32.
+TEST(DecimalCounter, CountsAsToCharsWrites) {
+    const std::int64_t starts[] = {-1100, -100001, 999990, 99999990, 999999990, INT_MIN, INT_MAX - 5LL};
+    for (const std::int64_t start : starts) {
+        DecimalCounter counter(static_cast<std::int32_t>(start));
+        for (std::int64_t n = start; n <= start + 2200 && n <= INT_MAX + 1LL; ++n, counter.increment()) {
+            char expected[24];
+            const std::string_view want(expected,
+                                        static_cast<std::size_t>(std::to_chars(expected, expected + 24, n).ptr - expected));
+            ASSERT_EQ(counter.text(), want);
+            char copied[DecimalCounter::CopyBytes];
+            ASSERT_EQ(std::string_view(copied, static_cast<std::size_t>(counter.copyTo(copied) - copied)), want);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lirvano
