@@ -1,12 +1,16 @@
 # Installs the build as a package would and checks what lands where.
-#   cmake -DMODE=tree|desktop|deb -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DVERSION=...
+#   cmake -DMODE=tree|desktop|deb|lintian -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DVERSION=...
 #         [-DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DCPACK=... -DDPKG_DEB=...] -P install_test.cmake
 # tree:    `cmake --install` into a DESTDIR holds every file, the installed tool
 #          runs, and the manual page lists every language row of the program.
 # desktop: the installed desktop entry and metainfo pass Debian's validators
 #          and point at each other, at the program and at the icon.
-# deb:     `cpack -G DEB` makes the package, whose Depends name the Qt, C and C++
-#          libraries and the font, and which holds the same files under /usr.
+# deb:     `cpack -G DEB` makes the packages: lirvano, whose Depends name the Qt,
+#          C and C++ libraries and the font, and which holds the same files
+#          under /usr, and liblirvano-words-dev where the library is installed.
+# lintian: the `package` preset's build in a tree of its own, its packages, and
+#          lintian on them: no error, no warning, no hardening tag. Prints
+#          "lintian is not installed: skipped" without it.
 cmake_minimum_required(VERSION 3.25)
 
 set(app_id io.github.lirvano.Lirvano)
@@ -51,6 +55,53 @@ function(desktop_value text key out)
     message(FATAL_ERROR "the desktop entry has no ${key}=")
   endif()
   set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+# The packages that cpack made in DIR, each checked: a known name, VERSION, its
+# licence and changes in its doc directory, nothing under /usr/local, no file
+# that another package also holds. Sets `packages` and `program_package`
+# (lirvano's .deb).
+function(check_packages dir)
+  file(GLOB debs ${dir}/*.deb)
+  set(program "")
+  set(seen "")
+  foreach(deb IN LISTS debs)
+    run(${DPKG_DEB} -f ${deb} Package Version)
+    if(NOT out MATCHES "Package: ([^\n]+)\nVersion: ([^\n]+)")
+      message(FATAL_ERROR "${deb}: no Package or Version:\n${out}")
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    if(NOT CMAKE_MATCH_2 STREQUAL VERSION)
+      message(FATAL_ERROR "${name} has version ${CMAKE_MATCH_2}, not ${VERSION}")
+    endif()
+    if(name STREQUAL "lirvano")
+      set(program ${deb})
+    elseif(NOT name STREQUAL "liblirvano-words-dev")
+      message(FATAL_ERROR "cpack made an unexpected package ${name}")
+    endif()
+    run(${DPKG_DEB} -c ${deb})
+    string(REGEX MATCHALL " \\./[^\n]*[^/\n]\n" files "${out}")
+    list(TRANSFORM files REPLACE "^ \\./(.*)\n$" "\\1")
+    foreach(needed usr/share/doc/${name}/copyright usr/share/doc/${name}/changelog.gz)
+      if(NOT needed IN_LIST files)
+        message(FATAL_ERROR "${name} lacks /${needed}")
+      endif()
+    endforeach()
+    foreach(file IN LISTS files)
+      if(file MATCHES "^usr/local/")
+        message(FATAL_ERROR "${name} installs into /usr/local: /${file}")
+      endif()
+      if(file IN_LIST seen)
+        message(FATAL_ERROR "/${file} is in two packages")
+      endif()
+    endforeach()
+    list(APPEND seen ${files})
+  endforeach()
+  if(NOT program)
+    message(FATAL_ERROR "cpack made no lirvano package: ${debs}")
+  endif()
+  set(packages ${debs} PARENT_SCOPE)
+  set(program_package ${program} PARENT_SCOPE)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -149,16 +200,9 @@ elseif(MODE STREQUAL "desktop")
 
 elseif(MODE STREQUAL "deb")
   run(${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
-  file(GLOB packages ${WORK_DIR}/*.deb)
-  list(LENGTH packages count)
-  if(NOT count EQUAL 1)
-    message(FATAL_ERROR "cpack made ${count} packages: ${packages}")
-  endif()
-  run(${DPKG_DEB} -f ${packages} Package Version Depends)
+  check_packages(${WORK_DIR})
+  run(${DPKG_DEB} -f ${program_package} Package Depends)
   set(control "${out}")
-  if(NOT control MATCHES "Package: lirvano\n" OR NOT control MATCHES "Version: ${VERSION}\n")
-    message(FATAL_ERROR "unexpected package name or version:\n${control}")
-  endif()
   if(NOT control MATCHES "Depends: ([^\n]*)")
     message(FATAL_ERROR "the package has no Depends")
   endif()
@@ -171,7 +215,7 @@ elseif(MODE STREQUAL "deb")
     endif()
   endforeach()
 
-  run(${DPKG_DEB} -c ${packages})
+  run(${DPKG_DEB} -c ${program_package})
   set(listing "${out}")
   foreach(file IN LISTS expected_files)
     string(REPLACE "+" "\\+" pattern "${file}")
@@ -180,10 +224,38 @@ elseif(MODE STREQUAL "deb")
       message(FATAL_ERROR "the package lacks /${file}:\n${listing}")
     endif()
   endforeach()
-  if(listing MATCHES "/usr/local/")
-    message(FATAL_ERROR "the package installs into /usr/local:\n${listing}")
+
+elseif(MODE STREQUAL "lintian")
+  # Looked up here rather than when configuring, so that installing lintian
+  # later is enough.
+  find_program(LINTIAN lintian)
+  if(NOT LINTIAN)
+    message("lintian is not installed: skipped")
+    return()
+  endif()
+  # The README's package build, in a tree of its own that is kept between runs.
+  set(package_build ${WORK_DIR}_build)
+  run(${CMAKE_COMMAND} --preset package -S ${SOURCE_DIR} -B ${package_build})
+  run(${CMAKE_COMMAND} --build ${package_build} --parallel 2)
+  if(EXISTS ${package_build}/tests OR EXISTS ${package_build}/bench OR EXISTS ${package_build}/fuzz)
+    message(FATAL_ERROR "the package preset builds tests, benchmarks or fuzzers")
+  endif()
+  run(${CPACK} --config ${package_build}/CPackConfig.cmake -B ${WORK_DIR})
+  check_packages(${WORK_DIR})
+  # Informational tags too: lintian reports missing hardening only at that level.
+  execute_process(COMMAND ${LINTIAN} --display-info --fail-on none ${packages}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE report ERROR_VARIABLE errors)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "lintian failed (${code}):\n${report}${errors}")
+  endif()
+  message("${report}")
+  string(REGEX MATCHALL "(^|\n)(E|W): [^\n]*|(^|\n)[A-Z]: [^\n]* hardening-[^\n]*" findings "${report}")
+  if(findings)
+    list(TRANSFORM findings STRIP)
+    list(JOIN findings "\n  " findings)
+    message(FATAL_ERROR "lintian found errors, warnings or missing hardening:\n  ${findings}")
   endif()
 
 else()
-  message(FATAL_ERROR "MODE must be tree, desktop or deb")
+  message(FATAL_ERROR "MODE must be tree, desktop, deb or lintian")
 endif()
