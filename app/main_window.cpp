@@ -32,6 +32,9 @@ const char* const Show = "Показать";
 const char* const ChooseLanguage = "Выберите язык";
 const char* const Copy = "Копировать";
 const char* const CopyAll = "Копировать всё";
+// For screen readers (the edit boxes are named by their labels).
+const char* const DigitsList = "Числа цифрами";
+const char* const WordsList = "Числа прописью";
 }  // namespace text
 
 constexpr int LowestBound = 1;
@@ -97,6 +100,8 @@ MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
     fromEdit->setGeometry(205, 16, 121, 24);
     toEdit = new QLineEdit(QStringLiteral("200"), this);
     toEdit->setGeometry(408, 16, 121, 24);
+    fromLabel->setBuddy(fromEdit);
+    toLabel->setBuddy(toEdit);
 
     showButton = new QPushButton(this);
     showButton->setGeometry(24, 432, 115, 25);
@@ -114,10 +119,13 @@ MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
     // Qt draws the soft hyphen as nothing; the script font draws the letter it
     // stands for at U+0161, so the list shows it there. The row's text keeps U+00AD.
     wordsList->Items().SetShownAs(u'\u00AD', u'\u0161');
+    // Tooltips and screen readers get the words in real letters.
+    wordsList->Items().SetReadAs([this](const std::u16string& words) { return readableWords(words); });
 
     digitsList = new platform::ListBox(this);
     digitsList->setGeometry(168, 50, 92, 388);
     digitsList->SetIntegralHeight(true);
+    shareRowHeight();
 
     QWidget::setTabOrder(fromEdit, toEdit);
     QWidget::setTabOrder(toEdit, showButton);
@@ -144,6 +152,10 @@ void MainWindow::setTexts() {
     setWindowTitle(QString::fromUtf8(text::Title));
     fromLabel->setText(QString::fromUtf8(text::From));
     toLabel->setText(QString::fromUtf8(text::To));
+    fromEdit->setAccessibleName(fromLabel->text().trimmed());
+    toEdit->setAccessibleName(toLabel->text().trimmed());
+    digitsList->setAccessibleName(QString::fromUtf8(text::DigitsList));
+    wordsList->setAccessibleName(QString::fromUtf8(text::WordsList));
     noticeLabel->setText(QString::fromUtf8(text::Notice));
     if (shownLanguage_ < 0) timeLabel->setText(QString::fromUtf8(text::NoTimeYet));
     showButton->setText(QString::fromUtf8(text::Show));
@@ -154,6 +166,15 @@ void MainWindow::setTexts() {
         actions->copy->setText(QString::fromUtf8(text::Copy));
         actions->copyAll->setText(QString::fromUtf8(text::CopyAll));
     }
+}
+
+// Both lists get the row height the larger of their fonts needs, so that the
+// same top row puts the same numbers on the same screen rows in both, and both
+// hold the same number of whole rows.
+void MainWindow::shareRowHeight() {
+    const int height = std::max(wordsList->FontRowHeight(), digitsList->FontRowHeight());
+    wordsList->SetRowHeight(height);
+    digitsList->SetRowHeight(height);
 }
 
 // Replaces each list's message handler with one that couples the scrolling,
@@ -204,6 +225,7 @@ void MainWindow::showNumbers() {
 
     const LanguageRow& row = LanguageTable[static_cast<std::size_t>(languageChooser->ItemIndex())];
     wordsList->SetFontNameAndSize(QString::fromLatin1(row.fontName), row.fontSize);
+    shareRowHeight();
     wordsList->SetHeight(digitsList->height() + 12);
     wordsList->Items().Clear();
     digitsList->Items().Clear();
@@ -272,12 +294,17 @@ QString MainWindow::rowsAsText(int first, int last) const {
     for (int i = std::max(first, 0); i <= last && i < digits.Count() && i < words.Count(); ++i) {
         text += QString::fromStdU16String(digits[i]);
         text += QLatin1Char('\t');
-        std::u16string real = ToUnicode(static_cast<std::size_t>(shownLanguage_), words[i]);
-        trim(real);
-        text += QString::fromStdU16String(real);
+        text += readableWords(words[i]);
         text += QLatin1Char('\n');
     }
     return text;
+}
+
+QString MainWindow::readableWords(const std::u16string& words) const {
+    if (shownLanguage_ < 0) return QString::fromStdU16String(words);
+    std::u16string real = ToUnicode(static_cast<std::size_t>(shownLanguage_), words);
+    trim(real);
+    return QString::fromStdU16String(real);
 }
 
 void MainWindow::copySelectedRow(const platform::ListBox* list) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <string>
 
 #include "form.h"
 #include "list_box.h"
@@ -49,6 +50,8 @@ public:
     // and without the converter's outer blanks; copied by Ctrl+C and the lists'
     // context menu.
     QString rowsAsText(int first, int last) const;
+    // A words row as it reads: real Unicode, without the converter's outer blanks.
+    QString readableWords(const std::u16string& words) const;
     void copySelectedRow(const platform::ListBox* list);
     void copyAllRows();
 
@@ -56,6 +59,7 @@ private:
     void coupleScrolling();
     void createContextMenus();
     void setTexts();
+    void shareRowHeight();
 
     struct ListActions {
         QAction* copy = nullptr;

@@ -1,8 +1,13 @@
 #include "list_box.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace platform {
@@ -20,11 +25,19 @@ QModelIndex ListItems::index(int row, int column, const QModelIndex& parent) con
 
 QVariant ListItems::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= Count()) return {};
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     const std::u16string& text = rows_[static_cast<std::size_t>(index.row())];
-    QString shown(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-    if (stored_ != 0) shown.replace(QChar(stored_), QChar(shown_));
-    return shown;
+    switch (role) {
+    case Qt::DisplayRole: {
+        QString shown(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+        if (stored_ != 0) shown.replace(QChar(stored_), QChar(shown_));
+        return shown;
+    }
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return readAs_ ? readAs_(text) : QString::fromStdU16String(text);
+    default:
+        return {};
+    }
 }
 
 void ListItems::Add(std::u16string text) {
@@ -65,15 +78,57 @@ void ListItems::SetShownAs(char16_t stored, char16_t shown) {
 
 namespace {
 
-// Every row is as high as the list's font asks, so that integral height and the
-// scroll range agree with what is drawn.
+// The room between a row's edge and its text. Qt's styles leave a few pixels
+// on each side, which a nine-digit number in a narrow list cannot spare.
+constexpr int TextMargin = 1;
+
+// Rows as wide as the list (so nothing ever scrolls sideways) and as high as
+// the list says; each text drawn in the row's room, elided when it does not
+// fit, with a tooltip of the whole row then.
 class RowDelegate : public QStyledItemDelegate {
 public:
     explicit RowDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(list_->RowHeight());
-        return size;
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        // In list mode a view makes every row as wide as itself, or as its widest row.
+        return QSize(0, list_->RowHeight());
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString text = row.text;
+        row.text.clear();  // the style draws the background, the selection and the focus mark
+        const QWidget* widget = option.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+
+        QPalette::ColorGroup group = (row.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(row.state & QStyle::State_Active)) group = QPalette::Inactive;
+        const QRect room = ListBox::TextRect(row.rect);
+        painter->save();
+        painter->setClipRect(row.rect);
+        painter->setFont(row.font);
+        painter->setPen(row.palette.color(
+            group, (row.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const QString shown = ListBox::TextFits(row.font, text, row.rect)
+                                  ? text
+                                  : QFontMetrics(row.font).elidedText(text, Qt::ElideRight, room.width());
+        painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        painter->restore();
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QRect row = view->visualRect(index);
+        if (ListBox::TextFits(option.font, index.data(Qt::DisplayRole).toString(), row)) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(event->globalPos(), index.data(Qt::ToolTipRole).toString(), view->viewport(), row);
+        }
+        return true;
     }
 
 private:
@@ -90,12 +145,23 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), items_(this) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);  // scroll value == top row
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Like the Windows list box: no horizontal scroll bar, which would take a
+    // row's height from one list and not from the other.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     windowProc_ = [this](Message& m) { DefaultWindowProc(m); };
 
     QScrollBar* bar = verticalScrollBar();
     connect(bar, &QScrollBar::actionTriggered, this, [this](int action) { ScrollBarAction(action); });
     // Connected after the view's own handling, so the list has scrolled when this runs.
     connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollBarValueChanged(); });
+}
+
+QRect ListBox::TextRect(const QRect& row) {
+    return row.adjusted(TextMargin, 0, 0, 0);
+}
+
+bool ListBox::TextFits(const QFont& font, const QString& text, const QRect& row) {
+    return QFontMetricsF(font).horizontalAdvance(text) <= TextRect(row).width();
 }
 
 int ListBox::TopIndex() const {
@@ -130,6 +196,29 @@ void ListBox::SetItemIndex(int row) {
     selectingInCode_ = false;
 }
 
+// A list whose rows were all replaced starts again at its first row, as an
+// emptied list does; Qt would keep the old scroll position.
+void ListBox::reset() {
+    QListView::reset();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    // When the focus arrives by keyboard Qt makes the first row current without
+    // selecting it, and Down would move on to the second. With nothing
+    // selected, Down or Up selects the current row instead.
+    const QModelIndex current = currentIndex();
+    if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && ItemIndex() < 0 && current.isValid()) {
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        scrollTo(current);
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QListView::selectionChanged(selected, deselected);
     if (!selectingInCode_ && OnClick) OnClick();
@@ -162,8 +251,19 @@ void ListBox::ScrollBarValueChanged() {
     windowProc_(message);
 }
 
-int ListBox::RowHeight() const {
+int ListBox::FontRowHeight() const {
     return QFontMetrics(font()).height() + 2;
+}
+
+int ListBox::RowHeight() const {
+    return std::max(rowHeight_, FontRowHeight());
+}
+
+void ListBox::SetRowHeight(int height) {
+    if (height == rowHeight_) return;
+    rowHeight_ = height;
+    scheduleDelayedItemsLayout();
+    ApplyIntegralHeight();
 }
 
 void ListBox::SetIntegralHeight(bool on) {
@@ -176,6 +276,11 @@ void ListBox::SetHeight(int height) {
     ApplyIntegralHeight();
 }
 
+void ListBox::SetBounds(const QRect& bounds) {
+    requestedHeight_ = bounds.height();
+    setGeometry(bounds.x(), bounds.y(), bounds.width(), TrimmedHeight());
+}
+
 void ListBox::SetFontNameAndSize(const QString& name, int pointSize) {
     QFont f = font();
     f.setFamily(name);
@@ -184,15 +289,16 @@ void ListBox::SetFontNameAndSize(const QString& name, int pointSize) {
     ApplyIntegralHeight();
 }
 
+int ListBox::TrimmedHeight() const {
+    if (!integralHeight_) return requestedHeight_;
+    const int frame = 2 * frameWidth();
+    const int rows = std::max(1, (requestedHeight_ - frame) / RowHeight());
+    return rows * RowHeight() + frame;
+}
+
 void ListBox::ApplyIntegralHeight() {
     if (requestedHeight_ <= 0) requestedHeight_ = height();
-    int h = requestedHeight_;
-    if (integralHeight_) {
-        const int frame = 2 * frameWidth();
-        const int rows = std::max(1, (requestedHeight_ - frame) / RowHeight());
-        h = rows * RowHeight() + frame;
-    }
-    resize(width(), h);
+    resize(width(), TrimmedHeight());
 }
 
 }  // namespace platform

@@ -48,11 +48,16 @@ public:
     // A character that is stored as one and shown as another (display only).
     void SetShownAs(char16_t stored, char16_t shown);
 
+    // What a row says, for its tooltip and for accessibility, when its stored
+    // text is written for a font of its own; unset, the row says its text.
+    void SetReadAs(std::function<QString(const std::u16string&)> readAs) { readAs_ = std::move(readAs); }
+
 private:
     std::vector<std::u16string> rows_;
     int updateCount_ = 0;
     char16_t stored_ = 0;
     char16_t shown_ = 0;
+    std::function<QString(const std::u16string&)> readAs_;
 };
 
 class ListBox : public QListView {
@@ -67,10 +72,17 @@ public:
     int ItemIndex() const;       // -1 when no row is selected
     void SetItemIndex(int row);  // selects in code: raises no click, brings the row into view
 
-    // Trims the height to a whole number of rows whenever height or font change.
+    // Trims the height to a whole number of rows whenever height, font or row height change.
     void SetIntegralHeight(bool on);
     void SetHeight(int height);
+    // Places the list; with integral height its height is trimmed to whole rows.
+    void SetBounds(const QRect& bounds);
+
+    // Every row is RowHeight() high: what the font needs, or more when a
+    // larger height is set (two lists in different fonts can so share rows).
     int RowHeight() const;
+    int FontRowHeight() const;
+    void SetRowHeight(int height);
     void SetFontNameAndSize(const QString& name, int pointSize);
 
     // Qt paints every widget through a back buffer; the flag records that the
@@ -86,14 +98,22 @@ public:
     // Raised when the user changes the selected row, by mouse or keyboard.
     std::function<void()> OnClick;
 
+    // Where a row's text is drawn within the row, and whether all of it fits there.
+    static QRect TextRect(const QRect& row);
+    static bool TextFits(const QFont& font, const QString& text, const QRect& row);
+
+    void reset() override;
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void DefaultWindowProc(Message& message);
     void ScrollBarAction(int action);
     void ScrollBarValueChanged();
+    int TrimmedHeight() const;  // the requested height, trimmed to whole rows when asked
     void ApplyIntegralHeight();
 
     ListItems items_;
@@ -104,6 +124,7 @@ private:
     bool integralHeight_ = false;
     bool doubleBuffered_ = false;
     int requestedHeight_ = 0;
+    int rowHeight_ = 0;
 };
 
 }  // namespace platform
