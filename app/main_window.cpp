@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPalette>
 
 #include <string>
 
+#include "button.h"
 #include "language_table.h"
 #include "read_bound.h"
 #include "script_fonts.h"
@@ -36,6 +38,24 @@ const char* const CopyAll = "Копировать всё";
 const char* const DigitsList = "Числа цифрами";
 const char* const WordsList = "Числа прописью";
 }  // namespace text
+
+// Where each control stands in the window at its designed size. A larger
+// window gives the lists the added height, the words list the added width,
+// and keeps the button and the red line at the bottom.
+namespace place {
+constexpr QSize Window(984, 472);
+constexpr QRect FromLabel(176, 20, 15, 16);
+constexpr QRect ToLabel(376, 20, 21, 16);
+constexpr QRect Notice(216, 446, 725, 13);
+constexpr QRect Time(160, 446, 5, 13);  // grows with its text
+constexpr QRect FromEdit(205, 16, 121, 24);
+constexpr QRect ToEdit(408, 16, 121, 24);
+constexpr QRect ShowButton(24, 432, 115, 25);
+constexpr QRect LanguageChooser(16, 8, 142, 415);
+constexpr QRect WordsList(264, 50, 712, 388);
+constexpr QRect DigitsList(168, 50, 92, 388);
+constexpr int WordsListTaller = 12;  // than the digits list, before both trim to whole rows
+}  // namespace place
 
 constexpr int LowestBound = 1;
 constexpr int HighestBound = 999999999;
@@ -74,6 +94,31 @@ void makeRed(QLabel* label) {
     label->setPalette(p);
 }
 
+// Dark text on white and a selection that reads, whatever colour scheme the
+// desktop has: the window is white, so it cannot take its text colours from a
+// dark scheme. Every role is set, so nothing of the scheme shows through.
+QPalette lightPalette() {
+    QPalette p(QColor(0xef, 0xef, 0xef), Qt::white);  // button, window; text black, boxes white
+    p.setColor(QPalette::Highlight, QColor(0x1e, 0x66, 0xb4));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Link, QColor(0x00, 0x00, 0xcc));
+    p.setColor(QPalette::LinkVisited, QColor(0x55, 0x1a, 0x8b));
+    p.setColor(QPalette::BrightText, Qt::white);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/io.github.lirvano.Lirvano.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 }  // namespace
 
 std::int32_t readBound(const QLineEdit* edit) {
@@ -81,39 +126,38 @@ std::int32_t readBound(const QLineEdit* edit) {
 }
 
 MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
-    SetClientSize(984, 472);
+    SetClientSize(place::Window.width(), place::Window.height());
     move(252, 177);
     setFont(verdana(10));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    setPalette(lightPalette());
+    setWindowIcon(programIcon());
 
-    fromLabel = makeLabel(this, {176, 20, 15, 16});
-    toLabel = makeLabel(this, {376, 20, 21, 16});
-    noticeLabel = makeLabel(this, {216, 446, 725, 13});
+    fromLabel = makeLabel(this, place::FromLabel);
+    toLabel = makeLabel(this, place::ToLabel);
+    noticeLabel = makeLabel(this, place::Notice);
     makeRed(noticeLabel);
-    timeLabel = makeLabel(this, {160, 446, 5, 13});
+    timeLabel = makeLabel(this, place::Time);
     makeRed(timeLabel);
 
     fromEdit = new QLineEdit(QStringLiteral("1"), this);
-    fromEdit->setGeometry(205, 16, 121, 24);
+    fromEdit->setGeometry(place::FromEdit);
     toEdit = new QLineEdit(QStringLiteral("200"), this);
-    toEdit->setGeometry(408, 16, 121, 24);
+    toEdit->setGeometry(place::ToEdit);
     fromLabel->setBuddy(fromEdit);
     toLabel->setBuddy(toEdit);
 
-    showButton = new QPushButton(this);
-    showButton->setGeometry(24, 432, 115, 25);
+    showButton = new platform::Button(this);
+    showButton->setGeometry(place::ShowButton);
     SetDefaultButton(showButton);
 
     languageChooser = new platform::RadioGroup(this);
-    languageChooser->setGeometry(16, 8, 142, 415);
+    languageChooser->setGeometry(place::LanguageChooser);
     for (std::size_t i = 0; i < LanguageTable.size(); ++i) languageChooser->AddItem(QString());
     languageChooser->SetItemIndex(0);
 
     wordsList = new platform::ListBox(this);
-    wordsList->setGeometry(264, 50, 712, 388);
+    wordsList->setGeometry(place::WordsList);
     wordsList->setFont(verdana(10));
     wordsList->SetIntegralHeight(true);
     // Qt draws the soft hyphen as nothing; the script font draws the letter it
@@ -123,9 +167,10 @@ MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
     wordsList->Items().SetReadAs([this](const std::u16string& words) { return readableWords(words); });
 
     digitsList = new platform::ListBox(this);
-    digitsList->setGeometry(168, 50, 92, 388);
+    digitsList->setGeometry(place::DigitsList);
     digitsList->SetIntegralHeight(true);
     shareRowHeight();
+    layOut();
 
     QWidget::setTabOrder(fromEdit, toEdit);
     QWidget::setTabOrder(toEdit, showButton);
@@ -166,6 +211,24 @@ void MainWindow::setTexts() {
         actions->copy->setText(QString::fromUtf8(text::Copy));
         actions->copyAll->setText(QString::fromUtf8(text::CopyAll));
     }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    platform::Form::resizeEvent(event);
+    layOut();
+}
+
+void MainWindow::layOut() {
+    if (digitsList == nullptr) return;  // not built yet
+    const int wider = std::max(0, width() - place::Window.width());
+    const int taller = std::max(0, height() - place::Window.height());
+    digitsList->SetBounds(place::DigitsList.adjusted(0, 0, 0, taller));
+    wordsList->SetBounds({place::WordsList.topLeft(),
+                          QSize(place::WordsList.width() + wider, digitsList->height() + place::WordsListTaller)});
+    const QPoint down(0, taller);
+    showButton->move(place::ShowButton.topLeft() + down);
+    timeLabel->move(place::Time.topLeft() + down);
+    noticeLabel->move(place::Notice.topLeft() + down);
 }
 
 // Both lists get the row height the larger of their fonts needs, so that the
@@ -226,7 +289,7 @@ void MainWindow::showNumbers() {
     const LanguageRow& row = LanguageTable[static_cast<std::size_t>(languageChooser->ItemIndex())];
     wordsList->SetFontNameAndSize(QString::fromLatin1(row.fontName), row.fontSize);
     shareRowHeight();
-    wordsList->SetHeight(digitsList->height() + 12);
+    wordsList->SetHeight(digitsList->height() + place::WordsListTaller);
     wordsList->Items().Clear();
     digitsList->Items().Clear();
 

@@ -20,16 +20,16 @@ class MainWindow : public platform::Form {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    QLineEdit* fromEdit;
-    QLineEdit* toEdit;
-    QPushButton* showButton;
-    platform::RadioGroup* languageChooser;
-    platform::ListBox* wordsList;   // the numbers in words
-    QLabel* fromLabel;
-    QLabel* toLabel;
-    platform::ListBox* digitsList;  // the numbers in digits
-    QLabel* noticeLabel;            // the range's limits, in red
-    QLabel* timeLabel;              // the time of the last run
+    QLineEdit* fromEdit = nullptr;
+    QLineEdit* toEdit = nullptr;
+    QPushButton* showButton = nullptr;
+    platform::RadioGroup* languageChooser = nullptr;
+    platform::ListBox* wordsList = nullptr;   // the numbers in words
+    QLabel* fromLabel = nullptr;
+    QLabel* toLabel = nullptr;
+    platform::ListBox* digitsList = nullptr;  // the numbers in digits
+    QLabel* noticeLabel = nullptr;            // the range's limits, in red
+    QLabel* timeLabel = nullptr;              // the time of the last run
 
     // The run: fills both lists with the chosen range in the chosen language.
     void showNumbers();
@@ -55,10 +55,14 @@ public:
     void copySelectedRow(const platform::ListBox* list);
     void copyAllRows();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void coupleScrolling();
     void createContextMenus();
     void setTexts();
+    void layOut();
     void shareRowHeight();
 
     struct ListActions {

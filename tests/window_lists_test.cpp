@@ -265,6 +265,11 @@ TEST(WindowLists, RowsThatDoNotFitShowTheirWholeWordsInRealLettersAsATooltip) {
         run(*window, c.language, c.number, c.number);
         EXPECT_EQ(tooltipOfFirstRow(window->wordsList), c.tooltip);
     }
+    // A window wide enough shows the whole row, and no tooltip.
+    run(*window, Russian, "999999984", "999999984");
+    window->resize(window->width() + 200, window->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tooltipOfFirstRow(window->wordsList), "");
     QToolTip::hideText();
 }
 

@@ -1,6 +1,9 @@
 // The window driven as a user drives it, offscreen.
 #include <QAction>
 #include <QClipboard>
+#include <QIcon>
+#include <QImage>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -8,12 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "converters.h"
-#include "main_window.h"
 #include "language_table.h"
+#include "main_window.h"
 #include "test_text.h"
 
 namespace lirvano {
@@ -55,8 +65,6 @@ protected:
 TEST_F(WindowTest, StartsWithItsInitialStateAndFirstRunListsTwoHundredRussianRows) {
     EXPECT_EQ(window->windowTitle(), "Lirvano");
     EXPECT_EQ(window->size(), QSize(984, 472));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window->fromEdit->text(), "1");
     EXPECT_EQ(window->toEdit->text(), "200");
     EXPECT_EQ(window->timeLabel->text(), "-");
@@ -144,6 +152,61 @@ TEST_F(WindowTest, TheRunAndNotTheRadioChoiceSetsTheListFont) {
     window->showButton->click();
     EXPECT_EQ(window->wordsList->font().family(), "Orvik05r");
     EXPECT_EQ(window->wordsList->font().pointSize(), 10);
+}
+
+// At its designed size every control stands where it was designed to; a larger
+// window gives the lists the added height, the words list the added width,
+// and keeps the button and the notice line at the bottom.
+TEST_F(WindowTest, GrowsButNeverShrinksAndKeepsItsLayout) {
+    EXPECT_EQ(window->minimumSize(), QSize(984, 472));
+    EXPECT_GT(window->maximumSize().width(), 984);
+    EXPECT_GT(window->maximumSize().height(), 472);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    struct Place {
+        QWidget* widget;
+        QRect designed;
+        int wider, taller;  // how much of the added width and height it takes
+        int moveDown;       // how much of the added height moves it down
+    };
+    const Place places[] = {
+        {window->fromLabel, {176, 20, 15, 16}, 0, 0, 0},
+        {window->toLabel, {376, 20, 21, 16}, 0, 0, 0},
+        {window->noticeLabel, {216, 446, 725, 13}, 0, 0, 1},
+        {window->fromEdit, {205, 16, 121, 24}, 0, 0, 0},
+        {window->toEdit, {408, 16, 121, 24}, 0, 0, 0},
+        {window->showButton, {24, 432, 115, 25}, 0, 0, 1},
+        {window->languageChooser, {16, 8, 142, 415}, 0, 0, 0},
+        {window->wordsList, {264, 50, 712, 388}, 1, 1, 0},
+        {window->digitsList, {168, 50, 92, 388}, 0, 1, 0},
+    };
+    const QSize designed(984, 472);
+    for (const QSize added : {QSize(0, 0), QSize(300, 200), QSize(1, 1), QSize(0, 0)}) {
+        SCOPED_TRACE(std::to_string(added.width()) + " x " + std::to_string(added.height()) + " added");
+        window->resize(designed + added);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->size(), designed + added);
+        for (const Place& p : places) {
+            SCOPED_TRACE(p.widget->metaObject()->className());
+            const QRect want(p.designed.left(), p.designed.top() + p.moveDown * added.height(),
+                             p.designed.width() + p.wider * added.width(),
+                             p.designed.height() + p.taller * added.height());
+            const QRect is = p.widget->geometry();
+            EXPECT_EQ(is.topLeft(), want.topLeft());
+            EXPECT_EQ(is.width(), want.width());
+            if (auto* list = dynamic_cast<platform::ListBox*>(p.widget)) {
+                // Trimmed to whole rows.
+                EXPECT_LE(is.height(), want.height());
+                EXPECT_GT(is.height(), want.height() - list->RowHeight());
+            } else {
+                EXPECT_EQ(is.height(), want.height());
+            }
+        }
+        EXPECT_EQ(window->timeLabel->pos(), QPoint(160, 446 + added.height()));
+    }
+    window->resize(600, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), designed);
 }
 
 TEST_F(WindowTest, WordsListIsTwelvePixelsTallerThanTheDigitsListTrimmedToWholeRows) {
@@ -257,6 +320,111 @@ TEST_F(WindowTest, CopiesRowsAsDigitsTabAndRealWords) {
     EXPECT_EQ(window->wordsList->ItemIndex(), 2);
     EXPECT_EQ(window->digitsList->ItemIndex(), 2);
     EXPECT_EQ(rowText(window->wordsList, 1), "odna tßcäya ");
+}
+
+// WCAG's contrast ratio of two colours, 1 ... 21.
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop with a dark colour scheme: the window stays white and every text
+// on it stays dark enough to read.
+TEST(WindowLook, ReadsTheSameUnderADarkColourScheme) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Highlight, QColor(0x1d, 0x54, 0x5c));
+    dark.setColor(QPalette::HighlightedText, QColor(0xe0, 0xe0, 0xe0));
+    QApplication::setPalette(dark);
+    ASSERT_LT(contrast(QApplication::palette().color(QPalette::WindowText), Qt::white), 2.0);
+    {
+        MainWindow window;
+        window.ShowCentred();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QColor white = window.palette().color(QPalette::Window);
+        EXPECT_EQ(white, QColor(Qt::white));
+        struct Text {
+            QWidget* widget;
+            QPalette::ColorRole text, background;  // background: the window's when it is Window
+        };
+        std::vector<Text> texts = {
+            {window.fromLabel, QPalette::WindowText, QPalette::Window},
+            {window.toLabel, QPalette::WindowText, QPalette::Window},
+            {window.languageChooser, QPalette::WindowText, QPalette::Window},
+            {window.fromEdit, QPalette::Text, QPalette::Base},
+            {window.toEdit, QPalette::Text, QPalette::Base},
+            {window.showButton, QPalette::ButtonText, QPalette::Button},
+        };
+        for (int i = 0; i < window.languageChooser->Count(); ++i)
+            texts.push_back({window.languageChooser->Item(i), QPalette::WindowText, QPalette::Window});
+        for (QWidget* list : {static_cast<QWidget*>(window.wordsList), static_cast<QWidget*>(window.digitsList)}) {
+            texts.push_back({list, QPalette::Text, QPalette::Base});
+            texts.push_back({list, QPalette::HighlightedText, QPalette::Highlight});
+        }
+        for (const Text& t : texts) {
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                SCOPED_TRACE(t.widget->metaObject()->className());
+                const QColor fore = t.widget->palette().color(group, t.text);
+                const QColor back = t.background == QPalette::Window ? white : t.widget->palette().color(group, t.background);
+                EXPECT_GE(contrast(fore, back), 4.5) << fore.name().toStdString() << " on " << back.name().toStdString();
+                // Boxes, lists and the button stay light, as on any light desktop.
+                if (t.background != QPalette::Highlight) {
+                    EXPECT_LT(contrast(back, white), 1.5) << back.name().toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(window.noticeLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    }
+    QApplication::setPalette(saved);
+}
+
+TEST_F(WindowTest, TheDefaultButtonShowsAFocusMarkWhenTabbedTo) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->toEdit->setFocus(Qt::MouseFocusReason);
+    const QImage unfocused = window->showButton->grab().toImage();
+    QTest::keyClick(window->toEdit, Qt::Key_Tab);
+    ASSERT_TRUE(window->showButton->hasFocus());
+    EXPECT_NE(window->showButton->grab().toImage(), unfocused);
+}
+
+// `xdotool windowclose` destroys the native window behind the program's back:
+// the window then ends as a closed one does, and with it the program.
+TEST_F(WindowTest, EndsWhenAnotherProgramDestroysItsNativeWindow) {
+#if __has_include(<xcb/xcb.h>)
+    bool closed = false;
+    window->OnClose = [&closed] { closed = true; };
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    xcb_destroy_notify_event_t destroyed{};
+    destroyed.response_type = XCB_DESTROY_NOTIFY;
+    destroyed.event = destroyed.window = static_cast<xcb_window_t>(window->winId()) + 1;
+    EXPECT_FALSE(window->nativeEventFilter("xcb_generic_event_t", &destroyed, nullptr));
+    EXPECT_TRUE(window->isVisible()) << "another window's end ended ours";
+    EXPECT_FALSE(closed);
+
+    destroyed.event = destroyed.window = static_cast<xcb_window_t>(window->winId());
+    window->nativeEventFilter("xcb_generic_event_t", &destroyed, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(closed);
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+#else
+    GTEST_SKIP() << "built without X11";
+#endif
+}
+
+TEST_F(WindowTest, CarriesTheProgramIcon) {
+    const QIcon icon = window->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {16, 32, 48, 256}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        const QImage image = icon.pixmap(size).toImage();
+        EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 0) << size;
+    }
 }
 
 }  // namespace
