@@ -1,7 +1,6 @@
 // The window's language: our English translation on English desktops, the
 // Russian texts everywhere else, and Qt's own texts in the same language.
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
@@ -11,7 +10,6 @@
 
 #include <lirvano/words.h>
 
-#include <string>
 #include <vector>
 
 #include "translations.h"
