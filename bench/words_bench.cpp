@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "icu_locales.h"
 #include "language_table.h"
 #include "numbers.h"
 
@@ -32,33 +33,7 @@ namespace {
 
 using lirvano::LanguageTable;
 
-// ICU's locale for each row; rows ICU has no spellout for are compared with German.
-constexpr const char* IcuLocale[] = {
-    "ru",  // русский
-    "da",  // датский
-    "de",  // немецкий
-    "eo",  // эсперанто
-    "fr",  // французский
-    "el",  // греческий
-    "it",  // итальянский
-    "ja",  // японский
-    "de",  // японский пр. (romaji)
-    "de",  // латинский
-    "nl",  // голландский
-    "de",  // нижненемецкий
-    "pl",  // польский
-    "en",  // английский
-    "sv",  // шведский язык
-    "de",  // лужицкий
-    "es",  // испанский
-    "cs",  // чешский
-    "tr",  // турецкий
-    "hu",  // венгерский
-    "de",  // язык ООН (digit syllables)
-    "de",  // немецкий "21"
-    "de",  // клингон
-};
-static_assert(std::size(IcuLocale) == lirvano::LanguageCount, "one ICU locale for every language row");
+using lirvano::bench::IcuLocale;
 
 // One formatter per locale, built before any timing and shared by the benchmarks.
 const icu::RuleBasedNumberFormat* Formatter(const char* locale) {
