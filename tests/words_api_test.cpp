@@ -256,8 +256,8 @@ TEST(DecimalCounter, CountsAsToCharsWrites) {
         DecimalCounter counter(static_cast<std::int32_t>(start));
         for (std::int64_t n = start; n <= start + 2200 && n <= INT_MAX + 1LL; ++n, counter.increment()) {
             char expected[24];
-            const std::string_view want(expected,
-                                        static_cast<std::size_t>(std::to_chars(expected, expected + 24, n).ptr - expected));
+            const char* end = std::to_chars(expected, expected + sizeof expected, n).ptr;
+            const std::string_view want(expected, static_cast<std::size_t>(end - expected));
             ASSERT_EQ(counter.text(), want);
             char copied[DecimalCounter::CopyBytes];
             ASSERT_EQ(std::string_view(copied, static_cast<std::size_t>(counter.copyTo(copied) - copied)), want);

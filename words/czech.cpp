@@ -117,6 +117,6 @@ void CzechWords(std::int32_t n, std::u16string& out) {
     CzechCompose(n, CzechTables().first, out);
 }
 
-const PieceWords CzechPieces{CzechTables, CzechCompose<char, Utf8Writer>};
+const PieceWords CzechPieces{CzechTables, composeUtf8<CzechCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

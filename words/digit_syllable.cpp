@@ -44,16 +44,23 @@ void DigitSyllableCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& o
         out += t[ZeroSyllableTable][0];
         return;
     }
-    // Groups of three digits come out least significant first; a 32-bit value
-    // has at most three below its first group.
-    int later[3];
-    int count = 0;
-    while (n >= 1000) {
-        later[count++] = n % 1000;
-        n /= 1000;
+    // The first group has no zeros in front; a 32-bit value has at most three
+    // groups after it.
+    if (n < 1000) {
+        out += t[FirstGroupTable][n];
+    } else if (n < 1000000) {
+        out += t[FirstGroupTable][n / 1000];
+        out += t[LaterGroupTable][n % 1000];
+    } else if (n < 1000000000) {
+        out += t[FirstGroupTable][n / 1000000];
+        out += t[LaterGroupTable][n / 1000 % 1000];
+        out += t[LaterGroupTable][n % 1000];
+    } else {
+        out += t[FirstGroupTable][n / 1000000000];
+        out += t[LaterGroupTable][n / 1000000 % 1000];
+        out += t[LaterGroupTable][n / 1000 % 1000];
+        out += t[LaterGroupTable][n % 1000];
     }
-    out += t[FirstGroupTable][n];
-    while (count > 0) out += t[LaterGroupTable][later[--count]];
 }
 
 PieceTables DigitSyllableTables() {
@@ -69,6 +76,7 @@ void DigitSyllableWords(std::int32_t n, std::u16string& out) {
     DigitSyllableCompose(n, DigitSyllableTables().first, out);
 }
 
-const PieceWords DigitSyllablePieces{DigitSyllableTables, DigitSyllableCompose<char, Utf8Writer>};
+const PieceWords DigitSyllablePieces{DigitSyllableTables,
+                                     composeUtf8<DigitSyllableCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

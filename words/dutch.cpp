@@ -115,6 +115,6 @@ void DutchWords(std::int32_t n, std::u16string& out) {
     DutchCompose(n, DutchTables().first, out);
 }
 
-const PieceWords DutchPieces{DutchTables, DutchCompose<char, Utf8Writer>};
+const PieceWords DutchPieces{DutchTables, composeUtf8<DutchCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -115,6 +115,6 @@ void EnglishWords(std::int32_t n, std::u16string& out) {
     EnglishCompose(n, EnglishTables().first, out);
 }
 
-const PieceWords EnglishPieces{EnglishTables, EnglishCompose<char, Utf8Writer>};
+const PieceWords EnglishPieces{EnglishTables, composeUtf8<EnglishCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -121,6 +121,6 @@ void GermanWords(std::int32_t n, std::u16string& out) {
     GermanCompose(n, GermanTables().first, out);
 }
 
-const PieceWords GermanPieces{GermanTables, GermanCompose<char, Utf8Writer>};
+const PieceWords GermanPieces{GermanTables, composeUtf8<GermanCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

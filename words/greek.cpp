@@ -111,6 +111,6 @@ void GreekWords(std::int32_t n, std::u16string& out) {
     GreekCompose(n, GreekTables().first, out);
 }
 
-const PieceWords GreekPieces{GreekTables, GreekCompose<char, Utf8Writer>};
+const PieceWords GreekPieces{GreekTables, composeUtf8<GreekCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -120,6 +120,6 @@ void HungarianWords(std::int32_t n, std::u16string& out) {
     HungarianCompose(n, HungarianTables().first, out);
 }
 
-const PieceWords HungarianPieces{HungarianTables, HungarianCompose<char, Utf8Writer>};
+const PieceWords HungarianPieces{HungarianTables, composeUtf8<HungarianCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

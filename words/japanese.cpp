@@ -43,36 +43,51 @@ void JapaneseSpell(std::int32_t n, std::u16string& s) {
     if (n % 10 >= 1) s += countSign(n % 10);
 }
 
-// JapaneseSpell with the signs of every count below ten thousand looked up in
-// `below` instead of being worked out again; `tenThousand` is the sign of ten
-// thousand.
-template <class Char, class Out>
-void JapaneseAppend(std::int32_t n, const BasicPieceTable<Char>& below,
-                    typename BasicPieceTable<Char>::View tenThousand, Out& s) {
-    if (n <= 0) return;
-    if (n > 10000) {
-        JapaneseAppend(n / 10000, below, tenThousand, s);
-        s += tenThousand;
-        n %= 10000;
-    }
-    if (n == 10000) {  // exactly ten thousand alone takes no count sign
-        s += tenThousand;
-        return;
-    }
-    s += below[n];
-}
-
-// A 32-bit number takes a count below ten thousand at most three times, and
-// the sign of ten thousand at most twice.
-enum JapaneseTable { BelowTable, SignsTable };
+// JapaneseSpell put together from kept signs: those of every count below ten
+// thousand, and those of every count of ten thousands, 0 ... 10000, with the
+// sign of ten thousand after it (10000 ten-thousands are two such signs: ten
+// thousand alone takes no count sign). A number above ten thousand is the
+// count of its ten thousands so written, then its last four digits; a count
+// above ten thousand (from 100,010,000 up) is itself split once more so.
+enum JapaneseTable { BelowTable, CountedTable, SignsTable };
 
 template <class Char, class Out>
 void JapaneseCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
-    JapaneseAppend(n, t[BelowTable], t[SignsTable][0], s);
+    if (n <= 0) return;
+    if (n < 10000) {
+        s += t[BelowTable][n];
+        return;
+    }
+    if (n == 10000) {  // exactly ten thousand alone takes no count sign
+        s += t[SignsTable][0];
+        return;
+    }
+    const std::int32_t count = n / 10000;
+    if (count > 10000) {
+        s += t[CountedTable][count / 10000];
+        s += t[CountedTable][count % 10000];
+    } else {
+        s += t[CountedTable][count];
+    }
+    s += t[BelowTable][n % 10000];
+}
+
+std::array<PieceTable, 3> JapaneseMakeTables() {
+    PieceTable below(10000, JapaneseSpell);
+    std::size_t chars = 2 * TenThousand.size();
+    for (int j = 0; j < 10000; ++j) chars += below[j].size() + TenThousand.size();
+    PieceTable counted(
+        10001,
+        [&below](int count, std::u16string& s) {
+            s += count == 10000 ? TenThousand : below[count];
+            s += TenThousand;
+        },
+        2, chars);
+    return {{std::move(below), std::move(counted), {TenThousand}}};
 }
 
 PieceTables JapaneseTables() {
-    static const std::array<PieceTable, 2> tables{{{10000, JapaneseSpell, 3}, {{TenThousand}, 2}}};
+    static const std::array<PieceTable, 3> tables = JapaneseMakeTables();
     return tablesOf(tables);
 }
 
@@ -83,6 +98,6 @@ void JapaneseWords(std::int32_t n, std::u16string& s) {
     JapaneseCompose(n, JapaneseTables().first, s);
 }
 
-const PieceWords JapanesePieces{JapaneseTables, JapaneseCompose<char, Utf8Writer>};
+const PieceWords JapanesePieces{JapaneseTables, composeUtf8<JapaneseCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -192,6 +192,7 @@ void JapaneseRomajiWords(std::int32_t n, std::u16string& s) {
     JapaneseRomajiCompose(n, JapaneseRomajiTables().first, s);
 }
 
-const PieceWords JapaneseRomajiPieces{JapaneseRomajiTables, JapaneseRomajiCompose<char, Utf8Writer>};
+const PieceWords JapaneseRomajiPieces{JapaneseRomajiTables,
+                                      composeUtf8<JapaneseRomajiCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

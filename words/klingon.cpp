@@ -108,6 +108,6 @@ void KlingonWords(std::int32_t n, std::u16string& out) {
     KlingonCompose(n, KlingonTables().first, out);
 }
 
-const PieceWords KlingonPieces{KlingonTables, KlingonCompose<char, Utf8Writer>};
+const PieceWords KlingonPieces{KlingonTables, composeUtf8<KlingonCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -110,6 +110,6 @@ void LatinWords(std::int32_t n, std::u16string& out) {
     LatinCompose(n, LatinTables().first, out);
 }
 
-const PieceWords LatinPieces{LatinTables, LatinCompose<char, Utf8Writer>};
+const PieceWords LatinPieces{LatinTables, composeUtf8<LatinCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

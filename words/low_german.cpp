@@ -104,6 +104,6 @@ void LowGermanWords(std::int32_t n, std::u16string& out) {
     LowGermanCompose(n, LowGermanTables().first, out);
 }
 
-const PieceWords LowGermanPieces{LowGermanTables, LowGermanCompose<char, Utf8Writer>};
+const PieceWords LowGermanPieces{LowGermanTables, composeUtf8<LowGermanCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -219,8 +219,10 @@ public:
         const std::size_t room = static_cast<std::size_t>(last_ - next_);
         if (room >= size + Utf8Text::Padding) {
             // Whole blocks of a fixed size are a few moves, not a call to memcpy;
-            // both the table and the room reach past the text's end.
-            for (std::size_t i = 0; i < size; i += Utf8Text::Padding)
+            // both the table and the room reach past the text's end. Most texts
+            // take one block.
+            std::memcpy(next_, text.data(), Utf8Text::Padding);
+            for (std::size_t i = Utf8Text::Padding; i < size; i += Utf8Text::Padding)
                 std::memcpy(next_ + i, text.data() + i, Utf8Text::Padding);
         } else if (room >= size) {
             std::memcpy(next_, text.data(), size);
@@ -247,12 +249,24 @@ private:
 };
 
 // A converter seen from the UTF-8 side: the UTF-16 tables it keeps (built on
-// first use) and its putting-together function over UTF-8 copies of them.
-// Outer blanks are kept; the caller decides what to trim.
+// first use) and its putting-together function over UTF-8 copies of them,
+// which writes the words of n into [first, last) and returns their end, or
+// null when they do not fit. Outer blanks are kept; the caller decides what
+// to trim.
 struct PieceWords {
     PieceTables (*tables)();
-    void (*compose)(std::int32_t n, const Utf8PieceTable* tables, Utf8Writer& out);
+    char* (*compose)(std::int32_t n, const Utf8PieceTable* tables, char* first, char* last);
 };
+
+// A converter's putting-together function for UTF-8 as PieceWords has it: its
+// writer is a local here, so once the function is inlined the writer lives
+// in registers and is not written back to memory after every text.
+template <void (*Compose)(std::int32_t, const Utf8PieceTable*, Utf8Writer&)>
+char* composeUtf8(std::int32_t n, const Utf8PieceTable* tables, char* first, char* last) {
+    Utf8Writer out(first, last);
+    Compose(n, tables, out);
+    return out.overflowed() ? nullptr : out.end();
+}
 
 // The tables most converters put a number together from: the words that the
 // millions (n / 1,000,000), the thousands group (n / 1000 % 1000) and the units

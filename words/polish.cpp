@@ -108,6 +108,6 @@ void PolishWords(std::int32_t n, std::u16string& s) {
     PolishCompose(n, PolishTables().first, s);
 }
 
-const PieceWords PolishPieces{PolishTables, PolishCompose<char, Utf8Writer>};
+const PieceWords PolishPieces{PolishTables, composeUtf8<PolishCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

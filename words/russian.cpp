@@ -122,6 +122,6 @@ void RussianWords(std::int32_t n, std::u16string& s) {
     RussianCompose(n, RussianTables().first, s);
 }
 
-const PieceWords RussianPieces{RussianTables, RussianCompose<char, Utf8Writer>};
+const PieceWords RussianPieces{RussianTables, composeUtf8<RussianCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -113,6 +113,6 @@ void SorbianWords(std::int32_t n, std::u16string& out) {
     SorbianCompose(n, SorbianTables().first, out);
 }
 
-const PieceWords SorbianPieces{SorbianTables, SorbianCompose<char, Utf8Writer>};
+const PieceWords SorbianPieces{SorbianTables, composeUtf8<SorbianCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

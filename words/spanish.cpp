@@ -176,6 +176,6 @@ void SpanishWords(std::int32_t n, std::u16string& out) {
     SpanishCompose(n, SpanishTables().first, out);
 }
 
-const PieceWords SpanishPieces{SpanishTables, SpanishCompose<char, Utf8Writer>};
+const PieceWords SpanishPieces{SpanishTables, composeUtf8<SpanishCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

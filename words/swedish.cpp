@@ -93,6 +93,6 @@ void SwedishWords(std::int32_t n, std::u16string& out) {
     SwedishCompose(n, SwedishTables().first, out);
 }
 
-const PieceWords SwedishPieces{SwedishTables, SwedishCompose<char, Utf8Writer>};
+const PieceWords SwedishPieces{SwedishTables, composeUtf8<SwedishCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -105,6 +105,6 @@ void TurkishWords(std::int32_t n, std::u16string& out) {
     TurkishCompose(n, TurkishTables().first, out);
 }
 
-const PieceWords TurkishPieces{TurkishTables, TurkishCompose<char, Utf8Writer>};
+const PieceWords TurkishPieces{TurkishTables, composeUtf8<TurkishCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

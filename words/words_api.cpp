@@ -62,7 +62,7 @@ inline void checkRange(std::int32_t n) {
 // 32-bit number's words take: every table's longest text, as often as one
 // number takes texts from it.
 struct Utf8Pieces {
-    void (*compose)(std::int32_t n, const Utf8PieceTable* tables, Utf8Writer& out) = nullptr;
+    char* (*compose)(std::int32_t n, const Utf8PieceTable* tables, char* first, char* last) = nullptr;
     std::vector<Utf8PieceTable> tables;
     std::size_t bound = 0;
 };
@@ -117,11 +117,9 @@ bool isBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 // without data when they do not fit.
 inline std::string_view compose(std::size_t row, std::int32_t n, Form form, char* first, char* last) {
     const Utf8Pieces& pieces = utf8Pieces(row, form);
-    Utf8Writer out(first, last);
-    pieces.compose(n, pieces.tables.data(), out);
-    if (out.overflowed()) return std::string_view();
-    const char* begin = out.begin();
-    const char* end = out.end();
+    const char* end = pieces.compose(n, pieces.tables.data(), first, last);
+    if (end == nullptr) return std::string_view();
+    const char* begin = first;
     if (form == Form::Unicode) {
         while (begin != end && isBlank(*begin)) ++begin;
         while (end != begin && isBlank(end[-1])) --end;
@@ -182,18 +180,28 @@ std::string spellStored(const Language& language, std::int32_t n) {
     return out;
 }
 
+namespace {
+
+// The words did not fit in [first, last) with their outer blanks; without them
+// they may. Out of writeWords' way: it keeps no such buffer on its stack.
+__attribute__((noinline)) WordsResult writeTrimmedOnly(char* first, char* last, std::size_t row, std::int32_t n,
+                                                       Form form) {
+    if (form != Form::Unicode) return {last, std::errc::value_too_large};
+    char buffer[maxWordsBytes + Utf8Text::Padding];
+    const std::string_view words = compose(row, n, form, buffer, buffer + sizeof buffer);
+    if (words.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+    std::memcpy(first, words.data(), words.size());
+    return {first + words.size(), std::errc()};
+}
+
+}  // namespace
+
 WordsResult writeWords(char* first, char* last, const Language& language, std::int32_t n, Form form) {
     checkRange(n);
     const std::size_t row = rowIndex(language);
     if (first == nullptr || last < first) return {last, std::errc::value_too_large};
-    std::string_view words = compose(row, n, form, first, last);
-    if (words.data() == nullptr) {
-        // The words with their outer blanks did not fit; without them they may.
-        if (form != Form::Unicode) return {last, std::errc::value_too_large};
-        char buffer[maxWordsBytes + Utf8Text::Padding];
-        words = compose(row, n, form, buffer, buffer + sizeof buffer);
-        if (words.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
-    }
+    const std::string_view words = compose(row, n, form, first, last);
+    if (words.data() == nullptr) return writeTrimmedOnly(first, last, row, n, form);
     // Trimming may have left blanks in front: move the words to the start.
     if (words.data() != first) std::memmove(first, words.data(), words.size());
     return {first + words.size(), std::errc()};
