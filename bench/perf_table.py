@@ -7,6 +7,8 @@ RESULTS_DIR holds what bench/run_all.sh writes there:
   words.json             words_bench, Versus/* with --benchmark_repetitions and aggregates
   run.json               run_bench, likewise
   tool.json              bench/tool_throughput.sh --json
+  tool_vs_icu.json       tool_bench --json
+  first_use.json         first_use --json
   startup_xcb.json       startup --json under xvfb-run
   startup_offscreen.json startup --json with QT_QPA_PLATFORM=offscreen
 Any of them may be missing; its table is left out. Every figure is a median.
@@ -21,6 +23,9 @@ GOAL_ICU = 15.0
 GOAL_RUN = 2.0
 GOAL_PAINT_MS = 250.0
 GOAL_MEMORY_MB = 10.0
+GOAL_TOOL_ICU = 15.0
+GOAL_LOOP_COPY = 2.5
+GOAL_FIRST_USE_MS = 1.0
 
 
 def load(directory, name):
@@ -130,6 +135,62 @@ def tool_table(report):
     return out
 
 
+def tool_vs_icu_table(report):
+    out = [
+        "| Row | Language | ICU locale | ICU ms | ours ms | ICU / ours | stored: ours ms | ICU / ours "
+        "| loop / copy | stored: loop / copy |",
+        "|---:|---|---|---:|---:|---:|---:|---:|---:|---:|",
+    ]
+    for r in report["rows"]:
+        out.append(
+            f"| {r['row']} | {r['caption']} | {r['locale']}{' (stand-in)' if r['stand_in'] else ''} | "
+            f"{r['icu_cpu_s'] * 1e3:.0f} | {r['unicode_cpu_s'] * 1e3:.1f} | **{r['icu_over_unicode']:.1f}×** | "
+            f"{r['stored_cpu_s'] * 1e3:.1f} | **{r['icu_over_stored']:.1f}×** | "
+            f"**{r['unicode_loop_over_copy']:.2f}** | **{r['stored_loop_over_copy']:.2f}** |"
+        )
+    rows = report["rows"]
+    if rows:
+        slowest = min(min(r["icu_over_unicode"], r["icu_over_stored"]) for r in rows)
+        ratios = sorted(r["icu_over_unicode"] for r in rows)
+        worst_loop = max(max(r["unicode_loop_over_copy"], r["stored_loop_over_copy"]) for r in rows)
+        start = max(max(r["unicode_start_s"], r["stored_start_s"]) for r in rows) * 1e3
+        count = report["to"] - report["from"] + 1
+        out.append("")
+        out.append(
+            f"`lirvano-words [--stored] ROW {report['from']} {report['to']} > /dev/null` ({count:,} numbers) "
+            f"against `icu-spellout LOCALE {report['from']} {report['to']} > /dev/null`, CPU time of the whole "
+            f"process, medians of {report['runs']} runs taken in turn. Slowest row against ICU: "
+            f"{slowest:.1f}× (goal ≥ {GOAL_TOOL_ICU:.0f}×); median, real letters: "
+            f"{ratios[len(ratios) // 2]:.1f}×. The loop is the process less a run on one number (at most "
+            f"{start:.1f} ms), against copying the same lines from memory one by one into a 64 KiB buffer "
+            f"written to /dev/null; largest: {worst_loop:.2f} (goal ≤ {GOAL_LOOP_COPY}). Load average at the "
+            f"end: {', '.join(f'{v:.1f}' for v in report['load_avg'])}."
+        )
+    return out
+
+
+def first_use_table(report):
+    out = [
+        "| Row | Code | UTF-16 tables ms | + UTF-8, real letters ms | + UTF-8, stored ms | first use, real letters ms |",
+        "|---:|---|---:|---:|---:|---:|",
+    ]
+    for r in report["rows"]:
+        out.append(
+            f"| {r['row']} | {r['code']} | {r['utf16_ms']:.2f} | {max(0.0, r['unicode_ms']):.2f} | "
+            f"{max(0.0, r['stored_ms']):.2f} | "
+            f"**{r['unicode_use_ms']:.2f}** |"
+        )
+    if report["rows"]:
+        worst = max(max(r["unicode_use_ms"], r["utf16_ms"] + r["stored_ms"]) for r in report["rows"])
+        out.append("")
+        out.append(
+            f"CPU time of each first call less a second one, in a fresh process, medians of {report['runs']}. "
+            f"A program that spells in one form pays the UTF-16 tables and that form's UTF-8 tables; the most "
+            f"any row costs so: {worst:.2f} ms (goal ≤ {GOAL_FIRST_USE_MS:.0f} ms)."
+        )
+    return out
+
+
 def startup_table(reports):
     out = [
         "| Platform | main() entered ms | first Paint ms | painted ms | CPU ms by then | runs |",
@@ -175,6 +236,15 @@ def main():
     tool = load(directory, "tool.json")
     if tool:
         sections.append(("lirvano-words over 10,000,000 numbers", tool_table(tool)))
+    tool_vs_icu = load(directory, "tool_vs_icu.json")
+    if tool_vs_icu:
+        sections.append(
+            ("lirvano-words against the same loop over ICU's spell-out, and against copying its lines",
+             tool_vs_icu_table(tool_vs_icu))
+        )
+    first_use = load(directory, "first_use.json")
+    if first_use:
+        sections.append(("The first use of a row's tables", first_use_table(first_use)))
     startups = [
         (name, r)
         for name, r in (

@@ -14,7 +14,7 @@ scripts/install-deps python3  # python3 for the table
 if [ -z "${LIRVANO_BUILD_DIR:-}" ]; then
   cmake --preset release >/dev/null
 fi
-cmake --build "$build" --target words_bench run_bench startup lirvano-words >/dev/null
+cmake --build "$build" --target words_bench run_bench startup lirvano-words tool_bench icu-spellout first_use >/dev/null
 mkdir -p "$out"
 
 # Repetitions interleaved at random, so that a change in the machine's load
@@ -33,6 +33,13 @@ QT_QPA_PLATFORM=offscreen "$build/bench/run_bench" --benchmark_filter='^RunAgain
 
 echo "== lirvano-words throughput" >&2
 bench/tool_throughput.sh --tool "$build/lirvano-words" --json "$out/tool.json" >&2
+
+echo "== lirvano-words against the same loop over ICU, and against copying its lines (tool_bench)" >&2
+"$build/bench/tool_bench" --tool "$build/lirvano-words" --icu "$build/bench/icu-spellout" --runs 5 \
+  --json "$out/tool_vs_icu.json" >&2
+
+echo "== the first use of each row (first_use)" >&2
+"$build/bench/first_use" --runs 11 --json "$out/first_use.json" >&2
 
 echo "== start-up and memory" >&2
 env -u QT_QPA_PLATFORM xvfb-run -a "$build/bench/startup" --runs 10 --memory 0 --memory largest \

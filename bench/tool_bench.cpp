@@ -167,6 +167,16 @@ struct Row {
     std::vector<double> icuCpu, icuWall;
 };
 
+// A JSON string's text: the captions hold quotes.
+std::string quoted(const char* text) {
+    std::string out = "\"";
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '"' || *c == '\\') out += '\\';
+        out += *c;
+    }
+    return out + "\"";
+}
+
 std::string json(const std::vector<Row>& rows, long from, long to, int runs) {
     std::ostringstream o;
     double load[3] = {0, 0, 0};
@@ -175,9 +185,9 @@ std::string json(const std::vector<Row>& rows, long from, long to, int runs) {
       << ", " << load[1] << ", " << load[2] << "],\n \"rows\": [\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        o << "  {\"row\": " << r.row << ", \"code\": \"" << lirvano::LanguageTable[r.row].code
-          << "\", \"caption\": \"" << lirvano::LanguageTable[r.row].caption << "\", \"locale\": \""
-          << lirvano::bench::IcuLocale[r.row] << "\", \"stand_in\": "
+        o << "  {\"row\": " << r.row << ", \"code\": " << quoted(lirvano::LanguageTable[r.row].code)
+          << ", \"caption\": " << quoted(lirvano::LanguageTable[r.row].caption)
+          << ", \"locale\": " << quoted(lirvano::bench::IcuLocale[r.row]) << ", \"stand_in\": "
           << (lirvano::bench::IsStandIn(r.row) ? "true" : "false") << ", \"icu_cpu_s\": " << median(r.icuCpu)
           << ", \"icu_wall_s\": " << median(r.icuWall);
         for (const Form& f : r.forms) {
