@@ -1,6 +1,9 @@
 # The words library as other programs get it.
 #   cmake -DMODE=installed|words_only -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DCXX=...
-#         -DPKG_CONFIG=... -DGENERATOR=... -P words_package_test.cmake
+#         -DPKG_CONFIG=... -DGENERATOR=... [-DCXX_FLAGS=... -DLINKER_FLAGS=...] -P words_package_test.cmake
+# The consumer of an installed build is compiled and linked with that build's
+# flags (a sanitizer build's library needs its runtime); the words-only build
+# is a plain one.
 # installed:  `cmake --install --component Development` of BUILD_DIR into a prefix
 #             other than the configured one holds the public header and nothing
 #             else of words/, the library, the CMake package, the .pc file and
@@ -36,11 +39,12 @@ function(check_consumer program)
 endfunction()
 
 # Builds tests/consumer with find_package against `prefix` in WORK_DIR/name.
-function(build_consumer_with_cmake prefix name)
+function(build_consumer_with_cmake prefix name cxx_flags linker_flags)
   set(dir ${WORK_DIR}/${name})
   file(REMOVE_RECURSE ${dir})
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer -B ${dir} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
-      -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${prefix})
+      -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${prefix} "-DCMAKE_CXX_FLAGS=${cxx_flags}"
+      "-DCMAKE_EXE_LINKER_FLAGS=${linker_flags}")
   run(${CMAKE_COMMAND} --build ${dir})
   check_consumer(${dir}/consumer)
 endfunction()
@@ -75,7 +79,7 @@ if(MODE STREQUAL "installed")
     message(FATAL_ERROR "no lirvano-words.pc installed: ${installed}")
   endif()
 
-  build_consumer_with_cmake(${prefix} consumer-cmake)
+  build_consumer_with_cmake(${prefix} consumer-cmake "${CXX_FLAGS}" "${LINKER_FLAGS}")
 
   # pkg-config sees only this prefix's .pc file.
   get_filename_component(pc_dir ${pc_file} DIRECTORY)
@@ -88,7 +92,9 @@ if(MODE STREQUAL "installed")
   endif()
   run(${PKG_CONFIG} --cflags --libs lirvano-words)
   separate_arguments(flags UNIX_COMMAND "${out}")
-  run(${CXX} -std=c++17 -O1 ${SOURCE_DIR}/tests/consumer/main.cpp ${flags} -o ${WORK_DIR}/consumer-pkg-config)
+  separate_arguments(build_flags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+  run(${CXX} -std=c++17 -O1 ${build_flags} ${SOURCE_DIR}/tests/consumer/main.cpp ${flags}
+      -o ${WORK_DIR}/consumer-pkg-config)
   check_consumer(${WORK_DIR}/consumer-pkg-config)
 
 elseif(MODE STREQUAL "words_only")
@@ -124,7 +130,7 @@ elseif(MODE STREQUAL "words_only")
   if(NOT out STREQUAL "21\tдвадцать один\n")
     message(FATAL_ERROR "the installed lirvano-words printed [${out}]")
   endif()
-  build_consumer_with_cmake(${prefix} consumer-cmake)
+  build_consumer_with_cmake(${prefix} consumer-cmake "" "")
 
 else()
   message(FATAL_ERROR "MODE must be installed or words_only")
