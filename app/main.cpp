@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "main_window.h"
+#include "translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -10,6 +11,8 @@ int main(int argc, char* argv[]) {
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lirvano.Lirvano"));
     platform::InstallFontSubstitutes();
+    // English on an English desktop, the Russian the window is written in elsewhere.
+    lirvano::installTranslations(application);
 
     lirvano::MainWindow window;
     window.ShowCentred();

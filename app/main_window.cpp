@@ -4,39 +4,48 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPalette>
 
+#include <algorithm>
 #include <string>
 
+#include "about_dialog.h"
 #include "button.h"
 #include "language_table.h"
 #include "read_bound.h"
+#include "save_run.h"
 #include "script_fonts.h"
 #include "tick_count.h"
+#include "translations.h"
 #include "word_table.h"
 
 namespace lirvano {
 
 namespace {
 
-// Every text the window shows, in one place. The language captions are the
-// rows of LanguageTable.
+// Every text the window shows, in one place, written in Russian; the marked
+// ones are translated through tr() (context "MainWindow"), the language
+// captions through languageCaption(). The run's words are never translated.
 namespace text {
-const char* const Title = "Lirvano";
-const char* const From = "от";
-const char* const To = " до";  // the leading blank is part of the label
-const char* const Notice =
+const char* const Title = "Lirvano";  // the program's name, in every language
+const char* const From = QT_TRANSLATE_NOOP("MainWindow", "от");
+const char* const To = QT_TRANSLATE_NOOP("MainWindow", " до");  // the leading blank is part of the label
+const char* const Notice = QT_TRANSLATE_NOOP("MainWindow",
     "Пожалуйста, обратите внимание: Верхний предел составляет 1 миллиард, "
-    "максимальное число 25000 слов в объявлении.";
+    "максимальное число 25000 слов в объявлении.");
 const char* const NoTimeYet = "-";
-const char* const Milliseconds = " ms";  // after the run's time
-const char* const Show = "Показать";
-const char* const ChooseLanguage = "Выберите язык";
-const char* const Copy = "Копировать";
-const char* const CopyAll = "Копировать всё";
+const char* const Milliseconds = QT_TRANSLATE_NOOP("MainWindow", " ms");  // after the run's time
+const char* const Show = QT_TRANSLATE_NOOP("MainWindow", "Показать");
+const char* const ChooseLanguage = QT_TRANSLATE_NOOP("MainWindow", "Выберите язык");
+const char* const Copy = QT_TRANSLATE_NOOP("MainWindow", "Копировать");
+const char* const CopyAll = QT_TRANSLATE_NOOP("MainWindow", "Копировать всё");
+const char* const Save = QT_TRANSLATE_NOOP("MainWindow", "Сохранить…");
+const char* const About = QT_TRANSLATE_NOOP("MainWindow", "О программе");
 // For screen readers (the edit boxes are named by their labels).
-const char* const DigitsList = "Числа цифрами";
-const char* const WordsList = "Числа прописью";
+const char* const DigitsList = QT_TRANSLATE_NOOP("MainWindow", "Числа цифрами");
+const char* const WordsList = QT_TRANSLATE_NOOP("MainWindow", "Числа прописью");
 }  // namespace text
 
 // Where each control stands in the window at its designed size. A larger
@@ -85,6 +94,19 @@ QLabel* makeLabel(QWidget* parent, QRect geometry) {
     label->setGeometry(geometry);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
+}
+
+// The Russian labels stand where they were designed for their texts. A
+// translation whose letters need more room widens its label towards its edit
+// box, keeping a small gap, and then to the left.
+void fitLabel(QLabel* label, const QRect& designed, int boxLeft, const char* source) {
+    QRect place = designed;
+    const int needed = label->fontMetrics().boundingRect(label->text()).right() + 1;
+    if (label->text() != QString::fromUtf8(source) && needed > designed.width()) {
+        place.setRight(std::min(designed.left() + needed, boxLeft - 6) - 1);
+        place.setLeft(std::min(designed.left(), place.right() + 1 - needed));
+    }
+    label->setGeometry(place);
 }
 
 void makeRed(QLabel* label) {
@@ -195,22 +217,27 @@ MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
 
 void MainWindow::setTexts() {
     setWindowTitle(QString::fromUtf8(text::Title));
-    fromLabel->setText(QString::fromUtf8(text::From));
-    toLabel->setText(QString::fromUtf8(text::To));
+    fromLabel->setText(tr(text::From));
+    toLabel->setText(tr(text::To));
+    fitLabel(fromLabel, place::FromLabel, place::FromEdit.left(), text::From);
+    fitLabel(toLabel, place::ToLabel, place::ToEdit.left(), text::To);
     fromEdit->setAccessibleName(fromLabel->text().trimmed());
     toEdit->setAccessibleName(toLabel->text().trimmed());
-    digitsList->setAccessibleName(QString::fromUtf8(text::DigitsList));
-    wordsList->setAccessibleName(QString::fromUtf8(text::WordsList));
-    noticeLabel->setText(QString::fromUtf8(text::Notice));
+    digitsList->setAccessibleName(tr(text::DigitsList));
+    wordsList->setAccessibleName(tr(text::WordsList));
+    noticeLabel->setText(tr(text::Notice));
+    milliseconds_ = tr(text::Milliseconds);
     if (shownLanguage_ < 0) timeLabel->setText(QString::fromUtf8(text::NoTimeYet));
-    showButton->setText(QString::fromUtf8(text::Show));
-    languageChooser->setTitle(QString::fromUtf8(text::ChooseLanguage));
+    showButton->setText(tr(text::Show));
+    languageChooser->setTitle(tr(text::ChooseLanguage));
     for (int i = 0; i < languageChooser->Count(); ++i)
-        languageChooser->Item(i)->setText(QString::fromUtf8(LanguageTable[static_cast<std::size_t>(i)].caption));
+        languageChooser->Item(i)->setText(languageCaption(static_cast<std::size_t>(i)));
     for (const ListActions* actions : {&wordsActions_, &digitsActions_}) {
-        actions->copy->setText(QString::fromUtf8(text::Copy));
-        actions->copyAll->setText(QString::fromUtf8(text::CopyAll));
+        actions->copy->setText(tr(text::Copy));
+        actions->copyAll->setText(tr(text::CopyAll));
     }
+    saveAction_->setText(tr(text::Save));
+    aboutAction_->setText(tr(text::About));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -331,12 +358,28 @@ void MainWindow::showNumbers() {
     shownLanguage_ = languageChooser->ItemIndex();
 
     const std::uint32_t elapsed = platform::GetTickCount() - start;
-    timeLabel->setText(QString::number(elapsed) + QString::fromUtf8(text::Milliseconds));
+    timeLabel->setText(QString::number(elapsed) + milliseconds_);
     timeLabel->adjustSize();
+    updateActions();
 }
 
-// Both lists' context menus: copy the selected row, copy every row (texts in setTexts).
+// Both lists' context menus: copy the selected row, copy every row, save the
+// run, About (texts in setTexts). Save's Ctrl+S and About's F1 work anywhere
+// in the window; Ctrl+C in the list that has the focus.
 void MainWindow::createContextMenus() {
+    saveAction_ = new QAction(this);
+    saveAction_->setShortcut(QKeySequence::Save);
+    saveAction_->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(saveAction_, &QAction::triggered, this, [this] { saveRun(); });
+    aboutAction_ = new QAction(this);
+    aboutAction_->setShortcut(Qt::Key_F1);
+    aboutAction_->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(aboutAction_, &QAction::triggered, this, [this] { showAbout(); });
+    addAction(saveAction_);
+    addAction(aboutAction_);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+
     for (auto [list, actions] : {std::pair{wordsList, &wordsActions_}, std::pair{digitsList, &digitsActions_}}) {
         actions->copy = new QAction(list);
         actions->copy->setShortcut(QKeySequence::Copy);
@@ -344,10 +387,34 @@ void MainWindow::createContextMenus() {
         QObject::connect(actions->copy, &QAction::triggered, this, [this, list = list] { copySelectedRow(list); });
         actions->copyAll = new QAction(list);
         QObject::connect(actions->copyAll, &QAction::triggered, this, [this] { copyAllRows(); });
-        list->addAction(actions->copy);
-        list->addAction(actions->copyAll);
+        list->addActions({actions->copy, actions->copyAll, saveAction_, separator, aboutAction_});
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                         [this] { updateActions(); });
+        list->installEventFilter(this);
     }
+    updateActions();
+}
+
+void MainWindow::updateActions() {
+    const bool hasRows = digitsList->Items().Count() > 0;
+    for (auto [list, actions] : {std::pair{wordsList, &wordsActions_}, std::pair{digitsList, &digitsActions_}}) {
+        actions->copy->setEnabled(hasRows && list->ItemIndex() >= 0);
+        actions->copyAll->setEnabled(hasRows);
+    }
+    saveAction_->setEnabled(hasRows);
+}
+
+// With "Копировать" disabled, Ctrl+C would reach the list view itself, which
+// copies its current row's stored text (the script fonts' letters, not the
+// real ones); with no row selected there is nothing to copy.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == wordsList || watched == digitsList) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copySelectedRow(static_cast<platform::ListBox*>(watched));
+        return true;
+    }
+    return platform::Form::eventFilter(watched, event);
 }
 
 QString MainWindow::rowsAsText(int first, int last) const {
@@ -378,6 +445,21 @@ void MainWindow::copySelectedRow(const platform::ListBox* list) {
 void MainWindow::copyAllRows() {
     if (digitsList->Items().Count() > 0)
         QGuiApplication::clipboard()->setText(rowsAsText(0, digitsList->Items().Count() - 1));
+}
+
+void MainWindow::saveRun() {
+    const platform::ListItems& digits = digitsList->Items();
+    if (digits.Count() == 0 || shownLanguage_ < 0) return;
+    // lirvano-ru-1-200.txt: what the run was, for a file dialog's first suggestion.
+    const QString name = QStringLiteral("lirvano-%1-%2-%3.txt")
+                             .arg(QString::fromLatin1(LanguageTable[static_cast<std::size_t>(shownLanguage_)].code),
+                                  QString::fromStdU16String(digits[0]),
+                                  QString::fromStdU16String(digits[digits.Count() - 1]));
+    saveRunAs(this, rowsAsText(0, digits.Count() - 1), name);
+}
+
+void MainWindow::showAbout() {
+    showAboutDialog(this);
 }
 
 }  // namespace lirvano

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the range, the language chooser, and the two coupled lists.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +17,11 @@ class QAction;
 
 namespace lirvano {
 
+// Its texts are written in Russian and go through tr() (context "MainWindow");
+// installTranslations() decides, before the window is made, what they read.
 class MainWindow : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
@@ -55,8 +60,15 @@ public:
     void copySelectedRow(const platform::ListBox* list);
     void copyAllRows();
 
+    // Ctrl+S and the lists' "Сохранить…": the whole run, as "Копировать всё"
+    // copies it, to a file the user chooses. Nothing happens before a run.
+    void saveRun();
+    // F1 and the lists' "О программе".
+    void showAbout();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void coupleScrolling();
@@ -64,6 +76,8 @@ private:
     void setTexts();
     void layOut();
     void shareRowHeight();
+    // Enables each menu entry that has something to work on.
+    void updateActions();
 
     struct ListActions {
         QAction* copy = nullptr;
@@ -71,6 +85,10 @@ private:
     };
     ListActions wordsActions_;
     ListActions digitsActions_;
+    // Shared by both lists' menus and the window, whose shortcuts they carry.
+    QAction* saveAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QString milliseconds_;  // " ms" in the window's language, after the run's time
 
     platform::WindowProc wordsListOwnHandler_;
     platform::WindowProc digitsListOwnHandler_;

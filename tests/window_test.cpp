@@ -1,12 +1,22 @@
 // The window driven as a user drives it, offscreen.
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -17,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +36,7 @@
 #include "language_table.h"
 #include "main_window.h"
 #include "test_text.h"
+#include "translations.h"
 
 namespace lirvano {
 namespace {
@@ -424,6 +436,318 @@ TEST_F(WindowTest, CarriesTheProgramIcon) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
         const QImage image = icon.pixmap(size).toImage();
         EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 0) << size;
+    }
+}
+
+// --- The window's language, its menus, Save and About -------------------------
+
+// Answers every modal dialog of kind Dialog that opens while it is in scope,
+// from inside the dialog's event loop; the action must close the dialog.
+template <typename Dialog>
+class OnModal {
+public:
+    explicit OnModal(std::function<void(Dialog*)> action) : action_(std::move(action)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+                ++count;
+                action_(dialog);
+            }
+        });
+        timer_.start(5);
+    }
+    int count = 0;  // dialogs answered
+
+private:
+    std::function<void(Dialog*)> action_;
+    QTimer timer_;
+};
+
+// A list's context menu entry by its text; null when it has none.
+QAction* entry(const platform::ListBox* list, const QString& text) {
+    for (QAction* action : list->actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+QStringList entryTexts(const platform::ListBox* list) {
+    QStringList texts;
+    for (const QAction* action : list->actions())
+        if (!action->isSeparator()) texts << action->text();
+    return texts;
+}
+
+bool hasCyrillic(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+}
+
+// What the window says in one language.
+struct WindowTexts {
+    const char* from;
+    const char* to;
+    const char* show;
+    const char* chooser;
+    const char* notice;
+    std::vector<const char*> entries;  // each list's context menu
+    const char* digitsListName;        // for screen readers
+    const char* wordsListName;
+    bool englishCaptions;  // the languages' English names, else the Russian captions
+    bool qtInEnglish;      // Qt's own texts: the edit boxes' context menus
+};
+
+const WindowTexts russianWindow = {
+    "от",
+    " до",
+    "Показать",
+    "Выберите язык",
+    "Пожалуйста, обратите внимание: Верхний предел составляет 1 миллиард, максимальное число 25000 слов в объявлении.",
+    {"Копировать", "Копировать всё", "Сохранить…", "О программе"},
+    "Числа цифрами",
+    "Числа прописью",
+    false,
+    false,
+};
+
+const WindowTexts englishWindow = {
+    "from",
+    " to",
+    "Show",
+    "Choose a language",
+    "Please note: the upper limit is 1 billion, and at most 25000 numbers are listed at a time.",
+    {"Copy", "Copy all", "Save…", "About Lirvano"},
+    "Numbers in digits",
+    "Numbers in words",
+    true,
+    true,
+};
+
+// Each test starts and ends with the window's texts as written: no translator.
+class WindowLanguageTest : public testing::Test {
+protected:
+    void SetUp() override { removeTranslators(); }
+    void TearDown() override { removeTranslators(); }
+    static void removeTranslators() { qDeleteAll(qApp->findChildren<QTranslator*>()); }
+};
+
+// The translators installed as main() installs them, for the UI languages a
+// desktop would report (QLocale::system().uiLanguages() under LANG=...).
+TEST_F(WindowLanguageTest, EnglishDesktopsGetTheEnglishWindowAndAllOthersTheRussianOne) {
+    struct Case {
+        const char* desktop;
+        QStringList uiLanguages;
+        const WindowTexts* texts;
+    };
+    const std::vector<Case> cases = {
+        {"LANG=en_US.UTF-8", {"en-US", "en-Latn-US", "en"}, &englishWindow},
+        {"LANG=C", {"C"}, &russianWindow},
+        {"LANG=ru_RU.UTF-8", {"ru-RU", "ru-Cyrl-RU", "ru"}, &russianWindow},
+        {"LANG=de_DE.UTF-8", {"de-DE", "de-Latn-DE", "de"}, &russianWindow},
+        {"LANGUAGE=de:en_GB", {"de", "de-Latn-DE", "en-GB", "en-Latn-GB"}, &englishWindow},
+    };
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        removeTranslators();
+        installTranslations(*qApp, c.uiLanguages, QStringLiteral(":/i18n"), qtTranslations);
+        MainWindow window;
+        window.ShowCentred();
+        const WindowTexts& t = *c.texts;
+
+        EXPECT_EQ(window.windowTitle(), "Lirvano");
+        EXPECT_EQ(window.fromLabel->text().toStdString(), t.from);
+        EXPECT_EQ(window.toLabel->text().toStdString(), t.to);
+        EXPECT_EQ(window.showButton->text().toStdString(), t.show);
+        EXPECT_EQ(window.languageChooser->title().toStdString(), t.chooser);
+        EXPECT_EQ(window.noticeLabel->text().toStdString(), t.notice);
+        EXPECT_EQ(window.digitsList->accessibleName().toStdString(), t.digitsListName);
+        EXPECT_EQ(window.wordsList->accessibleName().toStdString(), t.wordsListName);
+        EXPECT_EQ(window.fromEdit->accessibleName(), QString::fromUtf8(t.from).trimmed());
+        QStringList entries;
+        for (const char* e : t.entries) entries << QString::fromUtf8(e);
+        EXPECT_EQ(entryTexts(window.wordsList), entries);
+        EXPECT_EQ(entryTexts(window.digitsList), entries);
+        for (int i = 0; i < window.languageChooser->Count(); ++i) {
+            const LanguageRow& row = LanguageTable[static_cast<std::size_t>(i)];
+            EXPECT_EQ(window.languageChooser->Item(i)->text().toStdString(),
+                      t.englishCaptions ? row.englishName : row.caption);
+        }
+        // Qt's own texts in the same language as ours.
+        const std::unique_ptr<QMenu> editMenu(window.fromEdit->createStandardContextMenu());
+        ASSERT_FALSE(editMenu->actions().isEmpty());
+        const QString undo = editMenu->actions().constFirst()->text().section(u'\t', 0, 0);  // no shortcut
+        if (t.qtInEnglish) {
+            EXPECT_EQ(undo.toStdString(), "&Undo");
+        } else {
+            EXPECT_TRUE(hasCyrillic(undo)) << undo.toStdString();
+        }
+
+        // The run's words are the converter's, in any window language.
+        window.fromEdit->setText("1000");
+        window.toEdit->setText("1001");
+        window.showButton->click();
+        EXPECT_EQ(rowText(window.wordsList, 0), "odna tßcäya ");
+        EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(window.timeLabel->text()).hasMatch())
+            << window.timeLabel->text().toStdString();
+    }
+}
+
+// In English, "from" is wider than the label drawn for "от": the label grows
+// to show all of its letters, towards its edit box and short of it. (The
+// Russian labels keep their designed places: GrowsButNeverShrinksAndKeepsItsLayout.)
+TEST_F(WindowLanguageTest, EnglishLabelsShowAllTheirLettersAndNeverReachTheirBoxes) {
+    installTranslations(*qApp, {"en-US", "en"}, QStringLiteral(":/i18n"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    MainWindow window;
+    window.ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Label {
+        QLabel* label;
+        QWidget* box;  // the edit box it stands before
+    };
+    for (const Label& l : {Label{window.fromLabel, window.fromEdit}, Label{window.toLabel, window.toEdit}}) {
+        SCOPED_TRACE(l.label->text().toStdString());
+        EXPECT_GT(l.label->width(), l.label->fontMetrics().boundingRect(l.label->text()).right());
+        EXPECT_LT(l.label->geometry().right(), l.box->x());
+        EXPECT_GT(l.label->x(), window.languageChooser->geometry().right());
+        EXPECT_EQ(l.label->y(), 20);
+    }
+}
+
+TEST_F(WindowTest, SaveWritesTheRunExactlyAsCopyAllCopiesItAndAFailureChangesNothing) {
+    run("999", "1001");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    entry(window->wordsList, QString::fromUtf8("Копировать всё"))->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QByteArray expected = "999\t\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD1\x82\xD1\x8C\xD1\x81\xD0\xBE\xD1\x82 "
+                                "\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD0\xBD\xD0\xBE\xD1\x81\xD1\x82\xD0\xBE "
+                                "\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD1\x82\xD1\x8C\n"
+                                "1000\t\xD0\xBE\xD0\xB4\xD0\xBD\xD0\xB0 \xD1\x82\xD1\x8B\xD1\x81\xD1\x8F\xD1\x87\xD0\xB0\n"
+                                "1001\t\xD0\xBE\xD0\xB4\xD0\xBD\xD0\xB0 \xD1\x82\xD1\x8B\xD1\x81\xD1\x8F\xD1\x87\xD0\xB0 "
+                                "\xD0\xBE\xD0\xB4\xD0\xB8\xD0\xBD\n";
+    ASSERT_EQ(copied.toUtf8(), expected);
+
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString target = directory.filePath("run.txt");
+    QString suggested;
+    {
+        OnModal<QFileDialog> chooser([&](QFileDialog* dialog) {
+            suggested = dialog->selectedFiles().value(0);
+            dialog->selectFile(target);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window->fromEdit->setFocus();
+        QTest::keyClick(window->fromEdit, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(chooser.count, 1);
+    }
+    EXPECT_TRUE(suggested.endsWith("/lirvano-ru-999-1001.txt")) << suggested.toStdString();
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), expected);
+
+    // A place that cannot be written, through a list's own entry: a message box
+    // says where, and the lists are as they were.
+    window->digitsList->SetItemIndex(1);
+    window->wordsList->SetItemIndex(1);
+    const QString unwritable = directory.filePath("missing/run.txt");
+    QString message;
+    {
+        OnModal<QFileDialog> chooser([&](QFileDialog* dialog) {
+            dialog->selectFile(unwritable);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        OnModal<QMessageBox> box([&](QMessageBox* b) {
+            message = b->text();
+            b->accept();
+        });
+        entry(window->digitsList, QString::fromUtf8("Сохранить…"))->trigger();
+        EXPECT_EQ(chooser.count, 1);
+        EXPECT_EQ(box.count, 1);
+    }
+    EXPECT_TRUE(message.contains(unwritable)) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(unwritable));
+    ASSERT_EQ(window->digitsList->Items().Count(), 3);
+    ASSERT_EQ(window->wordsList->Items().Count(), 3);
+    EXPECT_EQ(window->digitsList->ItemIndex(), 1);
+    EXPECT_EQ(window->wordsList->ItemIndex(), 1);
+    EXPECT_EQ(rowText(window->wordsList, 1), "odna tßcäya ");
+    EXPECT_EQ(window->fromEdit->text(), "999");
+}
+
+TEST_F(WindowTest, EntriesWithNothingToWorkOnAreDisabled) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QString copy = QString::fromUtf8("Копировать"), copyAll = QString::fromUtf8("Копировать всё"),
+                  save = QString::fromUtf8("Сохранить…"), about = QString::fromUtf8("О программе");
+    struct State {
+        const char* when;
+        bool copy, copyAll, save;
+    };
+    auto expectEntries = [&](const State& s) {
+        SCOPED_TRACE(s.when);
+        for (const platform::ListBox* list : {window->wordsList, window->digitsList}) {
+            for (const QString& text : {copy, copyAll, save, about}) ASSERT_NE(entry(list, text), nullptr);
+            EXPECT_EQ(entry(list, copy)->isEnabled(), s.copy);
+            EXPECT_EQ(entry(list, copyAll)->isEnabled(), s.copyAll);
+            EXPECT_EQ(entry(list, save)->isEnabled(), s.save);
+            EXPECT_TRUE(entry(list, about)->isEnabled());
+        }
+    };
+
+    expectEntries({"before the first run", false, false, false});
+    {
+        OnModal<QWidget> anyDialog([](QWidget* dialog) { dialog->close(); });
+        window->fromEdit->setFocus();
+        QTest::keyClick(window->fromEdit, Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(50);
+        EXPECT_EQ(anyDialog.count, 0) << "Ctrl+S opened a dialog with nothing to save";
+    }
+
+    run("1", "5");
+    expectEntries({"after a run, no row selected", false, true, true});
+
+    // Tabbing into a list makes a row current without selecting it: Ctrl+C
+    // there copies nothing (in particular not the row's stored letters).
+    QGuiApplication::clipboard()->setText("before");
+    window->wordsList->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(window->wordsList->hasFocus());
+    ASSERT_TRUE(window->wordsList->currentIndex().isValid());
+    ASSERT_EQ(window->wordsList->ItemIndex(), -1);
+    QTest::keyClick(window->wordsList, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "before");
+
+    QTest::mouseClick(window->digitsList->viewport(), Qt::LeftButton, {},
+                      window->digitsList->visualRect(window->digitsList->model()->index(2, 0)).center());
+    expectEntries({"a row selected", true, true, true});
+    QTest::keyClick(window->wordsList, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "3\tтри\n");
+}
+
+TEST_F(WindowTest, F1AndTheListsEntryOpenAboutOverTheWindow) {
+    struct Way {
+        const char* name;
+        QWidget* focus;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"F1 in an edit box", window->fromEdit, [&] { QTest::keyClick(window->fromEdit, Qt::Key_F1); }},
+        {"F1 in a list", window->wordsList, [&] { QTest::keyClick(window->wordsList, Qt::Key_F1); }},
+        {"the digits list's entry", window->digitsList,
+         [&] { entry(window->digitsList, QString::fromUtf8("О программе"))->trigger(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        bool isAbout = false;
+        OnModal<QDialog> about([&](QDialog* dialog) {
+            isAbout = dialog->findChild<QLabel*>("aboutText") != nullptr && dialog->parentWidget() == window.get();
+            dialog->reject();
+        });
+        window->activateWindow();  // again after the last dialog
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        way.focus->setFocus();
+        way.open();
+        EXPECT_EQ(about.count, 1);
+        EXPECT_TRUE(isAbout);
     }
 }
 

@@ -161,6 +161,14 @@
         <source>О программе</source>
         <translation>About Lirvano</translation>
     </message>
+    <message>
+        <source>Числа цифрами</source>
+        <translation>Numbers in digits</translation>
+    </message>
+    <message>
+        <source>Числа прописью</source>
+        <translation>Numbers in words</translation>
+    </message>
 </context>
 <context>
     <name>SaveRun</name>
