@@ -10,6 +10,7 @@
 
 #include <lirvano/words.h>
 
+#include <string>
 #include <vector>
 
 #include "translations.h"
@@ -72,8 +73,13 @@ TEST_F(TranslationsTest, TheFirstPreferredLanguageTheWindowHasWins) {
 
 TEST_F(TranslationsTest, EnglishDesktopGetsEveryCaptionAndTextInEnglish) {
     ASSERT_EQ(installTranslations(*qApp, {"en-US", "en"}, ownDirectory, qtDirectory()), UiLanguage::English);
-    for (const Language& language : languages())
-        EXPECT_EQ(languageCaption(language.row).toStdString(), language.englishName) << "row " << language.row;
+    // Each caption is the language's English name, except where that is too
+    // wide for the chooser.
+    for (const Language& language : languages()) {
+        const std::string caption =
+            std::string(language.code) == "de-x-order21" ? "German \"21\"" : language.englishName;
+        EXPECT_EQ(languageCaption(language.row).toStdString(), caption) << "row " << language.row;
+    }
     EXPECT_EQ(windowText("Показать"), QStringLiteral("Show"));
     EXPECT_EQ(windowText("от"), QStringLiteral("from"));
     EXPECT_EQ(windowText(" до"), QStringLiteral(" to"));

@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -480,6 +482,12 @@ bool hasCyrillic(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
 }
 
+// The chooser's English caption: the language's English name, or a shorter
+// one where that is too wide for the chooser.
+std::string englishCaption(const LanguageRow& row) {
+    return std::string(row.code) == "de-x-order21" ? "German \"21\"" : row.englishName;
+}
+
 // What the window says in one language.
 struct WindowTexts {
     const char* from;
@@ -567,8 +575,15 @@ TEST_F(WindowLanguageTest, EnglishDesktopsGetTheEnglishWindowAndAllOthersTheRuss
         EXPECT_EQ(entryTexts(window.digitsList), entries);
         for (int i = 0; i < window.languageChooser->Count(); ++i) {
             const LanguageRow& row = LanguageTable[static_cast<std::size_t>(i)];
-            EXPECT_EQ(window.languageChooser->Item(i)->text().toStdString(),
-                      t.englishCaptions ? row.englishName : row.caption);
+            QRadioButton* item = window.languageChooser->Item(i);
+            EXPECT_EQ(item->text().toStdString(), t.englishCaptions ? englishCaption(row) : row.caption);
+            // All of its letters inside the item, which cuts off what goes past it.
+            QStyleOptionButton option;
+            option.initFrom(item);
+            option.text = item->text();
+            const QRect label = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+            EXPECT_LT(label.left() + item->fontMetrics().boundingRect(item->text()).right(), item->width())
+                << item->text().toStdString();
         }
         // Qt's own texts in the same language as ours.
         const std::unique_ptr<QMenu> editMenu(window.fromEdit->createStandardContextMenu());

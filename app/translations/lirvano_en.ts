@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>немецкий &quot;21&quot;</source>
-        <translation>German digit order</translation>
+        <translation>German &quot;21&quot;</translation>
     </message>
     <message>
         <source>клингон</source>
