@@ -8,6 +8,11 @@
 // Every language spells 1 ... 999,999,999. The checked functions refuse any
 // other number with std::out_of_range; appendWordsUnchecked hands any 32-bit
 // number to the language's converter as it is.
+//
+// Any function may be called from any thread. A language's words are kept in
+// pieces made on its first use in each form (well under a millisecond); after
+// that, a number's words are a few copies of those pieces, with no allocation
+// but the growth of a std::string that is appended to.
 
 #include <cstddef>
 #include <cstdint>
