@@ -110,6 +110,17 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 if(MODE STREQUAL "tree")
   install_tree()
   file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
+  # The words library (install component Development; words_package_installed builds
+  # a program against it): header, static library, .pc file, and the CMake package's
+  # Config, ConfigVersion, Targets and Targets-<configuration> files.
+  set(library_files ${installed})
+  list(FILTER library_files INCLUDE REGEX
+       "^usr/(include/lirvano/words\\.h|lib/([^/]+/)?(liblirvano-words\\.a|pkgconfig/lirvano-words\\.pc|cmake/LirvanoWords/LirvanoWords[A-Za-z-]*\\.cmake))$")
+  list(LENGTH library_files count)
+  if(NOT count EQUAL 7)
+    message(FATAL_ERROR "the words library's files are not all installed: ${library_files}")
+  endif()
+  list(REMOVE_ITEM installed ${library_files})
   list(SORT installed)
   set(wanted ${expected_files})
   list(SORT wanted)
