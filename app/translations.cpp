@@ -61,8 +61,18 @@ UiLanguage chooseUiLanguage(const QStringList& uiLanguages) {
     return UiLanguage::Russian;
 }
 
+bool messagesLocaleIsC(QByteArray (*env)(const char* name)) {
+    QByteArray messages;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = env(name);
+        if (!messages.isEmpty()) break;
+    }
+    return messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C.");
+}
+
 UiLanguage installTranslations(QCoreApplication& app) {
-    return installTranslations(app, QLocale::system().uiLanguages(), QStringLiteral(":/i18n"),
+    const bool plainC = messagesLocaleIsC([](const char* name) { return qgetenv(name); });
+    return installTranslations(app, plainC ? QStringList() : QLocale::system().uiLanguages(), QStringLiteral(":/i18n"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

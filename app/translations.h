@@ -10,6 +10,7 @@
 //   "Languages"    the chooser's captions (languageCaption below);
 //   "AboutDialog"  and "SaveRun": about_dialog.cpp and save_run.cpp.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,11 @@ enum class UiLanguage { Russian, English };
 // QLocale::uiLanguages() gives them), that the window is written in; Russian
 // when there is none, as for the C locale.
 UiLanguage chooseUiLanguage(const QStringList& uiLanguages);
+
+// Whether the messages locale (LC_ALL, LC_MESSAGES, LANG: the first one set)
+// is C or POSIX. As with gettext, such a desktop has no UI language, whatever
+// LANGUAGE says, and gets the window as written. env reads a variable.
+bool messagesLocaleIsC(QByteArray (*env)(const char* name));
 
 // Installs on app the translations for the system's UI languages: ours from the
 // program's resources and Qt's from its translations directory. Returns the

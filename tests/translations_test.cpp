@@ -71,6 +71,37 @@ TEST_F(TranslationsTest, TheFirstPreferredLanguageTheWindowHasWins) {
         EXPECT_EQ(chooseUiLanguage(c.uiLanguages), c.expected) << c.uiLanguages.join(u',').toStdString();
 }
 
+// LANGUAGE=en is in QLocale's UI languages even under LANG=C; like gettext,
+// the window ignores it there.
+TEST_F(TranslationsTest, ACOrPosixMessagesLocaleIsSeenWhateverLanguageSays) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        bool plainC;
+    };
+    const std::vector<Case> cases = {
+        {"", "", "", true},
+        {"", "", "C", true},
+        {"", "", "C.UTF-8", true},
+        {"", "", "POSIX", true},
+        {"C", "", "en_US.UTF-8", true},
+        {"", "C.UTF-8", "en_US.UTF-8", true},
+        {"", "", "en_US.UTF-8", false},
+        {"", "ru_RU.UTF-8", "C", false},
+        {"en_GB.UTF-8", "C", "C", false},
+    };
+    for (const Case& c : cases) {
+        static const Case* current;
+        current = &c;
+        const bool plainC = messagesLocaleIsC([](const char* name) {
+            const std::string n = name;
+            return QByteArray(n == "LC_ALL" ? current->lcAll : n == "LC_MESSAGES" ? current->lcMessages : current->lang);
+        });
+        EXPECT_EQ(plainC, c.plainC) << c.lcAll << "|" << c.lcMessages << "|" << c.lang;
+    }
+}
+
 TEST_F(TranslationsTest, EnglishDesktopGetsEveryCaptionAndTextInEnglish) {
     ASSERT_EQ(installTranslations(*qApp, {"en-US", "en"}, ownDirectory, qtDirectory()), UiLanguage::English);
     // Each caption is the language's English name, except where that is too
