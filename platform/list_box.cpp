@@ -205,6 +205,11 @@ void ListBox::reset() {
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
+    // A click below the last row focuses the list with no current row, and Qt
+    // then takes every move (End and Page Down too) to the first row. Start
+    // from the first row, as focus by keyboard does.
+    if (!currentIndex().isValid() && model() != nullptr && model()->rowCount() > 0)
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
     // When the focus arrives by keyboard Qt makes the first row current without
     // selecting it, and Down would move on to the second. With nothing
     // selected, Down or Up selects the current row instead.

@@ -306,16 +306,43 @@ TEST(WindowLists, ScreenReadersGetNamedListsAndBoxesAndRealLetters) {
     }
 }
 
-TEST(WindowLists, TabbingIntoAListAndPressingDownSelectsTheFirstRow) {
+// However the list got the focus with nothing selected (by Tab, or by a click
+// below its last row, which leaves no current row), Down selects the first row
+// and End the last, in both lists.
+TEST(WindowLists, KeysInAListWithNothingSelectedStartFromTheFirstRow) {
+    struct Case {
+        Qt::FocusReason reason;
+        Qt::Key key;
+        int expected;  // -1: the last row
+    };
+    const Case cases[] = {
+        {Qt::TabFocusReason, Qt::Key_Down, 0},
+        {Qt::TabFocusReason, Qt::Key_End, -1},
+        {Qt::MouseFocusReason, Qt::Key_Down, 0},
+        {Qt::MouseFocusReason, Qt::Key_End, -1},
+        {Qt::MouseFocusReason, Qt::Key_PageDown, -2},  // -2: somewhere past the first row
+    };
     auto window = openWindow();
     run(*window, Russian, "1", "200");
+    const int last = window->digitsList->Items().Count() - 1;
     for (platform::ListBox* list : {window->wordsList, window->digitsList}) {
-        window->showNumbers();  // nothing selected
-        ASSERT_EQ(list->ItemIndex(), -1);
-        list->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(list, Qt::Key_Down);
-        EXPECT_EQ(window->wordsList->ItemIndex(), 0);
-        EXPECT_EQ(window->digitsList->ItemIndex(), 0);
+        for (const Case& c : cases) {
+            window->showNumbers();  // nothing selected
+            ASSERT_EQ(list->ItemIndex(), -1);
+            // A click below the rows gives the focus and leaves no current row.
+            if (c.reason == Qt::MouseFocusReason) list->setCurrentIndex(QModelIndex());
+            list->setFocus(c.reason);
+            QTest::keyClick(list, c.key);
+            const int got = window->wordsList->ItemIndex();
+            if (c.expected == -2) {
+                EXPECT_GT(got, 0) << list->accessibleName().toStdString() << " key " << c.key;
+            } else {
+                EXPECT_EQ(got, c.expected == -1 ? last : c.expected)
+                    << list->accessibleName().toStdString() << " key " << c.key;
+            }
+            EXPECT_EQ(window->digitsList->ItemIndex(), got);
+            EXPECT_EQ(window->digitsList->TopIndex(), window->wordsList->TopIndex());
+        }
     }
 }
 
