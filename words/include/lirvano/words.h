@@ -76,7 +76,9 @@ void appendWords(std::string& out, const Language& language, std::int32_t n, For
 // is one past the last byte written and ec is std::errc(); when they do not
 // fit, ptr is last, ec is std::errc::value_too_large and the buffer's content
 // is unspecified. No allocation. Throws as spell does. maxWordsBytes bytes
-// always suffice.
+// always suffice, with room to spare: the words of any 32-bit number in any
+// language and form take at most 239 bytes (by the tables they are made of),
+// and those of 1 ... 999,999,999 at most 216.
 struct WordsResult {
     char* ptr;
     std::errc ec;
