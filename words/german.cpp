@@ -92,22 +92,6 @@ void GermanLastGroup(std::int32_t u, std::u16string& out) {
     if (endsWith(out, EndingTested)) out += EndingAdded;
 }
 
-// Negative numbers have no words of their own here; they read as zero. The
-// words of each millions count, thousands group and units group are worked
-// out once.
-template <class Char, class Out>
-void GermanCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables GermanTables() {
     static const GroupPieces tables{
         {{2148, GermanMillions}, {1000, GermanThousands}, {1000, GermanLastGroup}, {Zero, One}}};
@@ -118,9 +102,9 @@ PieceTables GermanTables() {
 
 void GermanWords(std::int32_t n, std::u16string& out) {
     out.clear();
-    GermanCompose(n, GermanTables().first, out);
+    composeZeroOneGroups(n, GermanTables().first, out);
 }
 
-const PieceWords GermanPieces{GermanTables, composeUtf8<GermanCompose<char, Utf8Writer>>};
+const PieceWords GermanPieces{GermanTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
 
 }  // namespace lirvano

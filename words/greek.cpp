@@ -84,21 +84,6 @@ void GreekMillions(std::int32_t m, std::u16string& s) {
     }
 }
 
-// Negative numbers have no words of their own; they read as zero. The words
-// of each millions count, thousands group and units group are worked out once.
-template <class Char, class Out>
-void GreekCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables GreekTables() {
     static const GroupPieces tables{{{2148, GreekMillions}, {1000, GreekThousands}, {1000, GreekSpell}, {Zero, One}}};
     return tablesOf(tables);
@@ -108,9 +93,9 @@ PieceTables GreekTables() {
 
 void GreekWords(std::int32_t n, std::u16string& out) {
     out.clear();
-    GreekCompose(n, GreekTables().first, out);
+    composeZeroOneGroups(n, GreekTables().first, out);
 }
 
-const PieceWords GreekPieces{GreekTables, composeUtf8<GreekCompose<char, Utf8Writer>>};
+const PieceWords GreekPieces{GreekTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
 
 }  // namespace lirvano

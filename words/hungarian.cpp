@@ -91,22 +91,6 @@ void HungarianMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-// Negative numbers have no words of their own here; they read as zero. The
-// words of each millions count, thousands group and units group are worked
-// out once.
-template <class Char, class Out>
-void HungarianCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables HungarianTables() {
     static const GroupPieces tables{
         {{2148, HungarianMillions}, {1000, HungarianThousands}, {1000, HungarianSpell}, {Zero, One}}};
@@ -117,9 +101,9 @@ PieceTables HungarianTables() {
 
 void HungarianWords(std::int32_t n, std::u16string& out) {
     out.clear();
-    HungarianCompose(n, HungarianTables().first, out);
+    composeZeroOneGroups(n, HungarianTables().first, out);
 }
 
-const PieceWords HungarianPieces{HungarianTables, composeUtf8<HungarianCompose<char, Utf8Writer>>};
+const PieceWords HungarianPieces{HungarianTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -78,23 +78,9 @@ void KlingonThousands(std::int32_t t, std::u16string& out) {
     KlingonSpell(t * 1000, out);
 }
 
-// Negative numbers have no words of their own here; they read as zero. Each
-// place is written on its own, so the words of a number are those of its
+// Each place is written on its own, so the words of a number are those of its
 // millions count, of its thousands group as thousands and of its units group,
 // each worked out once.
-template <class Char, class Out>
-void KlingonCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables KlingonTables() {
     static const GroupPieces tables{
         {{2148, KlingonMillions}, {1000, KlingonThousands}, {1000, KlingonSpell}, {Zero, One}}};
@@ -105,9 +91,9 @@ PieceTables KlingonTables() {
 
 void KlingonWords(std::int32_t n, std::u16string& out) {
     out.clear();
-    KlingonCompose(n, KlingonTables().first, out);
+    composeZeroOneGroups(n, KlingonTables().first, out);
 }
 
-const PieceWords KlingonPieces{KlingonTables, composeUtf8<KlingonCompose<char, Utf8Writer>>};
+const PieceWords KlingonPieces{KlingonTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -83,21 +83,6 @@ void LatinMillions(std::int32_t m, std::u16string& s) {
     }
 }
 
-// The words of each millions count, thousands group and units group are
-// worked out once.
-template <class Char, class Out>
-void LatinCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables LatinTables() {
     static const GroupPieces tables{{{2148, LatinMillions}, {1000, LatinThousands}, {1000, LatinSpell}, {Zero, One}}};
     return tablesOf(tables);
@@ -107,9 +92,9 @@ PieceTables LatinTables() {
 
 void LatinWords(std::int32_t n, std::u16string& out) {
     out.clear();
-    LatinCompose(n, LatinTables().first, out);
+    composeZeroOneGroups(n, LatinTables().first, out);
 }
 
-const PieceWords LatinPieces{LatinTables, composeUtf8<LatinCompose<char, Utf8Writer>>};
+const PieceWords LatinPieces{LatinTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -75,22 +75,6 @@ void LowGermanMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-// Negative numbers have no words of their own here; they read as zero. The
-// words of each millions count, thousands group and units group are worked
-// out once.
-template <class Char, class Out>
-void LowGermanCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables LowGermanTables() {
     static const GroupPieces tables{
         {{2148, LowGermanMillions}, {1000, LowGermanThousands}, {1000, LowGermanSpell}, {Zero, One}}};
@@ -101,9 +85,9 @@ PieceTables LowGermanTables() {
 
 void LowGermanWords(std::int32_t n, std::u16string& out) {
     out.clear();
-    LowGermanCompose(n, LowGermanTables().first, out);
+    composeZeroOneGroups(n, LowGermanTables().first, out);
 }
 
-const PieceWords LowGermanPieces{LowGermanTables, composeUtf8<LowGermanCompose<char, Utf8Writer>>};
+const PieceWords LowGermanPieces{LowGermanTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
 
 }  // namespace lirvano

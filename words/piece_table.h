@@ -285,4 +285,20 @@ void appendGroups(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     out += t[UnitsTable][n % 1000];
 }
 
+// The whole number as most converters put it together: their own words for
+// zero and for one, and the group pieces for anything larger. A negative
+// number has no words of its own in these languages and reads as zero.
+template <class Char, class Out>
+void composeZeroOneGroups(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
+    if (n <= 0) {
+        out += t[LiteralsTable][ZeroWord];
+        return;
+    }
+    if (n == 1) {
+        out += t[LiteralsTable][OneWord];
+        return;
+    }
+    appendGroups(n, t, out);
+}
+
 }  // namespace lirvano

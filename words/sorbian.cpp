@@ -85,21 +85,6 @@ void SorbianMillions(std::int32_t c, std::u16string& s) {
     }
 }
 
-// A negative number has no words of its own; it reads as 0 does. The words
-// of each millions count, thousands group and units group are worked out once.
-template <class Char, class Out>
-void SorbianCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables SorbianTables() {
     static const GroupPieces tables{
         {{2148, SorbianMillions}, {1000, SorbianThousands}, {1000, SorbianSpell}, {Zero, One}}};
@@ -110,9 +95,9 @@ PieceTables SorbianTables() {
 
 void SorbianWords(std::int32_t n, std::u16string& out) {
     out.clear();
-    SorbianCompose(n, SorbianTables().first, out);
+    composeZeroOneGroups(n, SorbianTables().first, out);
 }
 
-const PieceWords SorbianPieces{SorbianTables, composeUtf8<SorbianCompose<char, Utf8Writer>>};
+const PieceWords SorbianPieces{SorbianTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
 
 }  // namespace lirvano

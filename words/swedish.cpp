@@ -64,22 +64,6 @@ void SwedishMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-// Negative numbers have no words of their own here; they read as zero. The
-// words of each millions count, thousands group and units group are worked
-// out once.
-template <class Char, class Out>
-void SwedishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables SwedishTables() {
     static const GroupPieces tables{
         {{2148, SwedishMillions}, {1000, SwedishThousands}, {1000, SwedishSpell}, {Zero, One}}};
@@ -90,9 +74,9 @@ PieceTables SwedishTables() {
 
 void SwedishWords(std::int32_t n, std::u16string& out) {
     out.clear();
-    SwedishCompose(n, SwedishTables().first, out);
+    composeZeroOneGroups(n, SwedishTables().first, out);
 }
 
-const PieceWords SwedishPieces{SwedishTables, composeUtf8<SwedishCompose<char, Utf8Writer>>};
+const PieceWords SwedishPieces{SwedishTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
 
 }  // namespace lirvano

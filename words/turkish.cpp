@@ -76,22 +76,6 @@ void TurkishMillions(std::int32_t m, std::u16string& out) {
     out += TurkishMillion;
 }
 
-// Negative numbers have no words of their own here; they read as zero. The
-// words of each millions count, thousands group and units group are worked
-// out once.
-template <class Char, class Out>
-void TurkishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables TurkishTables() {
     static const GroupPieces tables{
         {{2148, TurkishMillions}, {1000, TurkishThousands}, {1000, TurkishSpell}, {Zero, One}}};
@@ -102,9 +86,9 @@ PieceTables TurkishTables() {
 
 void TurkishWords(std::int32_t n, std::u16string& out) {
     out.clear();
-    TurkishCompose(n, TurkishTables().first, out);
+    composeZeroOneGroups(n, TurkishTables().first, out);
 }
 
-const PieceWords TurkishPieces{TurkishTables, composeUtf8<TurkishCompose<char, Utf8Writer>>};
+const PieceWords TurkishPieces{TurkishTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
 
 }  // namespace lirvano
