@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <string>
 
+#include <lirvano/words.h>
+
 #include "about_dialog.h"
 #include "button.h"
 #include "language_table.h"
@@ -66,8 +68,9 @@ constexpr QRect DigitsList(168, 50, 92, 388);
 constexpr int WordsListTaller = 12;  // than the digits list, before both trim to whole rows
 }  // namespace place
 
-constexpr int LowestBound = 1;
-constexpr int HighestBound = 999999999;
+// A run lists numbers of the range every language spells, at most MaxRows.
+constexpr std::int32_t LowestBound = minNumber;
+constexpr std::int32_t HighestBound = maxNumber;
 constexpr int MaxRows = 25000;
 
 QFont verdana(int pointSize) {

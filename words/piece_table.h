@@ -55,24 +55,6 @@ struct PieceText<char> {
     using type = Utf8Text;
 };
 
-// Writes the UTF-8 of a BMP character (all a converter emits) at out, which
-// has room for three bytes; returns how many it wrote.
-inline std::size_t encodeUtf8(char16_t c, char* out) {
-    if (c < 0x80) {
-        out[0] = static_cast<char>(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-        return 2;
-    }
-    out[0] = static_cast<char>(0xE0 | (c >> 12));
-    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (c & 0x3F));
-    return 3;
-}
-
 // Texts in one encoding (char16_t: UTF-16, char: UTF-8), back to back.
 template <class Char>
 class BasicPieceTable {

@@ -19,16 +19,8 @@ void trim(std::u16string& text) {
 
 void appendUtf8(std::string& out, std::u16string_view text) {
     for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        char bytes[3];
+        out.append(bytes, encodeUtf8(c, bytes));
     }
 }
 
