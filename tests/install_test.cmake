@@ -29,15 +29,7 @@ foreach(size 16 32 48 64 128 256)
   list(APPEND expected_files usr/share/icons/hicolor/${size}x${size}/apps/${app_id}.png)
 endforeach()
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    string(JOIN " " command ${ARGN})
-    message(FATAL_ERROR "${command}: exit ${code}\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_command.cmake)
 
 # Installs with prefix /usr into WORK_DIR/root and sets `root`.
 function(install_tree)
