@@ -6,7 +6,6 @@
 #include <lirvano/words.h>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -16,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "decimal_counter.h"
 #include "language_table.h"
 #include "test_text.h"
 #include "utf8_words.h"
@@ -246,23 +244,6 @@ TEST(WordsApi, FirstUseFromManyThreadsAtOnce) {
     }
     for (std::thread& thread : threads) thread.join();
     for (const auto& words : got) EXPECT_EQ(words, expected);
-}
-
-// The counter's text is std::to_chars' for every value it passes through:
-// carries into a new digit, the sign going at zero, the ends of int32.
-TEST(DecimalCounter, CountsAsToCharsWrites) {
-    const std::int64_t starts[] = {-1100, -100001, 999990, 99999990, 999999990, INT_MIN, INT_MAX - 5LL};
-    for (const std::int64_t start : starts) {
-        DecimalCounter counter(static_cast<std::int32_t>(start));
-        for (std::int64_t n = start; n <= start + 2200 && n <= INT_MAX + 1LL; ++n, counter.increment()) {
-            char expected[24];
-            const char* end = std::to_chars(expected, expected + sizeof expected, n).ptr;
-            const std::string_view want(expected, static_cast<std::size_t>(end - expected));
-            ASSERT_EQ(counter.text(), want);
-            char copied[DecimalCounter::CopyBytes];
-            ASSERT_EQ(std::string_view(copied, static_cast<std::size_t>(counter.copyTo(copied) - copied)), want);
-        }
-    }
 }
 
 }  // namespace

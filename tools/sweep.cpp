@@ -1,7 +1,7 @@
 // lirvano-sweep [--threads N] [FROM [TO]]: runs every language row's converter
 // over every number from FROM to TO (default 1 ... 999,999,999, the window's
 // range) and checks each result: no character the row's font does not draw
-// (tests/emitted_characters.h), and for numbers the window can show, not empty.
+// (words/emitted_characters.h), and for numbers the window can show, not empty.
 // Prints per row its time, the numbers checked, the violations and the first
 // few of them. Exit status 0 when nothing was found, 1 when something was,
 // 2 for bad arguments or an unreadable font map.

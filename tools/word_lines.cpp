@@ -6,7 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "decimal_counter.h"  // the words library's
+#include "decimal_counter.h"
 
 namespace lirvano::tool {
 
