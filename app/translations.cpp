@@ -10,35 +10,6 @@
 namespace lirvano {
 namespace {
 
-// The captions as the library holds them, in row order, spelt out here so that
-// lupdate puts them in the translation files; languageCaption() looks up the
-// library's own text, so a caption missing here shows up untranslated.
-[[maybe_unused]] constexpr const char* captionSources[] = {
-    QT_TRANSLATE_NOOP("Languages", "русский"),
-    QT_TRANSLATE_NOOP("Languages", "датский"),
-    QT_TRANSLATE_NOOP("Languages", "немецкий"),
-    QT_TRANSLATE_NOOP("Languages", "эсперанто"),
-    QT_TRANSLATE_NOOP("Languages", "французский"),
-    QT_TRANSLATE_NOOP("Languages", "греческий"),
-    QT_TRANSLATE_NOOP("Languages", "итальянский"),
-    QT_TRANSLATE_NOOP("Languages", "японский"),
-    QT_TRANSLATE_NOOP("Languages", "японский пр."),
-    QT_TRANSLATE_NOOP("Languages", "латинский"),
-    QT_TRANSLATE_NOOP("Languages", "голландский"),
-    QT_TRANSLATE_NOOP("Languages", "нижненемецкий"),
-    QT_TRANSLATE_NOOP("Languages", "польский"),
-    QT_TRANSLATE_NOOP("Languages", "английский"),
-    QT_TRANSLATE_NOOP("Languages", "шведский язык"),
-    QT_TRANSLATE_NOOP("Languages", "лужицкий"),
-    QT_TRANSLATE_NOOP("Languages", "испанский"),
-    QT_TRANSLATE_NOOP("Languages", "чешский"),
-    QT_TRANSLATE_NOOP("Languages", "турецкий"),
-    QT_TRANSLATE_NOOP("Languages", "венгерский"),
-    QT_TRANSLATE_NOOP("Languages", "язык ООН"),
-    QT_TRANSLATE_NOOP("Languages", "немецкий \"21\""),
-    QT_TRANSLATE_NOOP("Languages", "клингон"),
-};
-
 // Loads base_<language>.qm from directory into a translator owned by app and
 // installs it; a file that is missing, unreadable or empty installs nothing.
 bool installCatalogue(QCoreApplication& app, const QString& base, const QString& language, const QString& directory) {

@@ -10,14 +10,17 @@ find_program(LIRVANO_LUPDATE NAMES lupdate lupdate-qt6 HINTS ${QT6_INSTALL_PREFI
              DOC "Qt's lupdate (Debian: qt6-l10n-tools)" REQUIRED)
 
 # lupdate's options for our files: the window is written in Russian, and no
-# line numbers, so that the .ts files change only when a text does.
-set(LIRVANO_LUPDATE_OPTIONS -locations none -source-language ru)
+# line numbers, so that the .ts files change only when a text does. The
+# language captions are marked where the library keeps them.
+set(LIRVANO_LUPDATE_OPTIONS -locations none -source-language ru -tr-function-alias QT_TRANSLATE_NOOP+=LIRVANO_CAPTION)
+# Where the window's texts are: its own sources and the library's captions.
+set(LIRVANO_TRANSLATED_SOURCES ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/words/language_table.cpp)
 
-# lirvano_add_translations(TARGET SOURCES_DIR TS_FILE...)
+# lirvano_add_translations(TARGET TS_FILE...)
 # Compiles each .ts file (relative to this source directory) into a .qm file and
 # builds it into TARGET's resources as :/i18n/<name>.qm. The target
-# update_translations refreshes the .ts files from the texts under SOURCES_DIR.
-function(lirvano_add_translations target sources_dir)
+# update_translations refreshes the .ts files from LIRVANO_TRANSLATED_SOURCES.
+function(lirvano_add_translations target)
   set(qm_files)
   set(ts_paths)
   foreach(ts IN LISTS ARGN)
@@ -39,7 +42,7 @@ function(lirvano_add_translations target sources_dir)
 
   # New texts come in as unfinished entries to translate in Linguist.
   add_custom_target(update_translations
-    COMMAND ${LIRVANO_LUPDATE} ${LIRVANO_LUPDATE_OPTIONS} ${sources_dir} -ts ${ts_paths}
-    COMMENT "Updating the translations from ${sources_dir}"
+    COMMAND ${LIRVANO_LUPDATE} ${LIRVANO_LUPDATE_OPTIONS} ${LIRVANO_TRANSLATED_SOURCES} -ts ${ts_paths}
+    COMMENT "Updating the translations"
     VERBATIM)
 endfunction()

@@ -3,35 +3,41 @@
 #include "converters.h"
 #include "script_decoding.h"
 
+// A caption of the window's language chooser, written here once: lupdate reads
+// this macro as QT_TRANSLATE_NOOP (cmake/translations.cmake) and so gives the
+// window's translators every caption, in the context "Languages" where the
+// window looks them up. To the library it is the caption itself.
+#define LIRVANO_CAPTION(context, caption) caption
+
 namespace lirvano {
 
 // Rows in a script font decode through that font's map; rows in Verdana are
 // real text already, except Esperanto's "û" for ŭ. The digit-syllable and the
 // German digit-order rows have no language of their own: private-use tags.
 const std::array<LanguageRow, LanguageCount> LanguageTable = {{
-    {"ru", "Russian", "русский", RussianWords, "Orvik05r", 10, &Orvik05rDecoding, &RussianPieces},
-    {"da", "Danish", "датский", DanishWords, "Verdana", 10, nullptr, &DanishPieces},
-    {"de", "German", "немецкий", GermanWords, "Verdana", 10, nullptr, &GermanPieces},
-    {"eo", "Esperanto", "эсперанто", EsperantoWords, "Verdana", 10, &EsperantoDecoding, &EsperantoPieces},
-    {"fr", "French", "французский", FrenchWords, "Verdana", 10, nullptr, &FrenchPieces},
-    {"el", "Greek", "греческий", GreekWords, "Orvik05g", 10, &Orvik05gDecoding, &GreekPieces},
-    {"it", "Italian", "итальянский", ItalianWords, "Verdana", 10, nullptr, &ItalianPieces},
-    {"ja", "Japanese", "японский", JapaneseWords, "Orvik08b", 9, &Orvik08bDecoding, &JapanesePieces},
-    {"ja-Latn", "Japanese (romaji)", "японский пр.", JapaneseRomajiWords, "Verdana", 10, nullptr, &JapaneseRomajiPieces},
-    {"la", "Latin", "латинский", LatinWords, "Verdana", 10, nullptr, &LatinPieces},
-    {"nl", "Dutch", "голландский", DutchWords, "Verdana", 10, nullptr, &DutchPieces},
-    {"nds", "Low German", "нижненемецкий", LowGermanWords, "Verdana", 10, nullptr, &LowGermanPieces},
-    {"pl", "Polish", "польский", PolishWords, "Orvik05x", 10, &Orvik05xDecoding, &PolishPieces},
-    {"en", "English", "английский", EnglishWords, "Verdana", 10, nullptr, &EnglishPieces},
-    {"sv", "Swedish", "шведский язык", SwedishWords, "Verdana", 10, nullptr, &SwedishPieces},
-    {"hsb", "Sorbian", "лужицкий", SorbianWords, "Orvik05x", 10, &Orvik05xDecoding, &SorbianPieces},
-    {"es", "Spanish", "испанский", SpanishWords, "Verdana", 10, nullptr, &SpanishPieces},
-    {"cs", "Czech", "чешский", CzechWords, "Orvik05x", 10, &Orvik05xDecoding, &CzechPieces},
-    {"tr", "Turkish", "турецкий", TurkishWords, "Orvik05x", 10, &Orvik05xDecoding, &TurkishPieces},
-    {"hu", "Hungarian", "венгерский", HungarianWords, "Orvik05x", 10, &Orvik05xDecoding, &HungarianPieces},
-    {"x-digsyl", "Digit syllables", "язык ООН", DigitSyllableWords, "Verdana", 10, nullptr, &DigitSyllablePieces},
-    {"de-x-order21", "German digit order", "немецкий \"21\"", German21Words, "Verdana", 10, nullptr, &German21Pieces},
-    {"tlh", "Klingon", "клингон", KlingonWords, "Verdana", 10, nullptr, &KlingonPieces},
+    {"ru", "Russian", LIRVANO_CAPTION("Languages", "русский"), RussianWords, "Orvik05r", 10, &Orvik05rDecoding, &RussianPieces},
+    {"da", "Danish", LIRVANO_CAPTION("Languages", "датский"), DanishWords, "Verdana", 10, nullptr, &DanishPieces},
+    {"de", "German", LIRVANO_CAPTION("Languages", "немецкий"), GermanWords, "Verdana", 10, nullptr, &GermanPieces},
+    {"eo", "Esperanto", LIRVANO_CAPTION("Languages", "эсперанто"), EsperantoWords, "Verdana", 10, &EsperantoDecoding, &EsperantoPieces},
+    {"fr", "French", LIRVANO_CAPTION("Languages", "французский"), FrenchWords, "Verdana", 10, nullptr, &FrenchPieces},
+    {"el", "Greek", LIRVANO_CAPTION("Languages", "греческий"), GreekWords, "Orvik05g", 10, &Orvik05gDecoding, &GreekPieces},
+    {"it", "Italian", LIRVANO_CAPTION("Languages", "итальянский"), ItalianWords, "Verdana", 10, nullptr, &ItalianPieces},
+    {"ja", "Japanese", LIRVANO_CAPTION("Languages", "японский"), JapaneseWords, "Orvik08b", 9, &Orvik08bDecoding, &JapanesePieces},
+    {"ja-Latn", "Japanese (romaji)", LIRVANO_CAPTION("Languages", "японский пр."), JapaneseRomajiWords, "Verdana", 10, nullptr, &JapaneseRomajiPieces},
+    {"la", "Latin", LIRVANO_CAPTION("Languages", "латинский"), LatinWords, "Verdana", 10, nullptr, &LatinPieces},
+    {"nl", "Dutch", LIRVANO_CAPTION("Languages", "голландский"), DutchWords, "Verdana", 10, nullptr, &DutchPieces},
+    {"nds", "Low German", LIRVANO_CAPTION("Languages", "нижненемецкий"), LowGermanWords, "Verdana", 10, nullptr, &LowGermanPieces},
+    {"pl", "Polish", LIRVANO_CAPTION("Languages", "польский"), PolishWords, "Orvik05x", 10, &Orvik05xDecoding, &PolishPieces},
+    {"en", "English", LIRVANO_CAPTION("Languages", "английский"), EnglishWords, "Verdana", 10, nullptr, &EnglishPieces},
+    {"sv", "Swedish", LIRVANO_CAPTION("Languages", "шведский язык"), SwedishWords, "Verdana", 10, nullptr, &SwedishPieces},
+    {"hsb", "Sorbian", LIRVANO_CAPTION("Languages", "лужицкий"), SorbianWords, "Orvik05x", 10, &Orvik05xDecoding, &SorbianPieces},
+    {"es", "Spanish", LIRVANO_CAPTION("Languages", "испанский"), SpanishWords, "Verdana", 10, nullptr, &SpanishPieces},
+    {"cs", "Czech", LIRVANO_CAPTION("Languages", "чешский"), CzechWords, "Orvik05x", 10, &Orvik05xDecoding, &CzechPieces},
+    {"tr", "Turkish", LIRVANO_CAPTION("Languages", "турецкий"), TurkishWords, "Orvik05x", 10, &Orvik05xDecoding, &TurkishPieces},
+    {"hu", "Hungarian", LIRVANO_CAPTION("Languages", "венгерский"), HungarianWords, "Orvik05x", 10, &Orvik05xDecoding, &HungarianPieces},
+    {"x-digsyl", "Digit syllables", LIRVANO_CAPTION("Languages", "язык ООН"), DigitSyllableWords, "Verdana", 10, nullptr, &DigitSyllablePieces},
+    {"de-x-order21", "German digit order", LIRVANO_CAPTION("Languages", "немецкий \"21\""), German21Words, "Verdana", 10, nullptr, &German21Pieces},
+    {"tlh", "Klingon", LIRVANO_CAPTION("Languages", "клингон"), KlingonWords, "Verdana", 10, nullptr, &KlingonPieces},
 }};
 
 std::u16string ToUnicode(std::size_t row, std::u16string_view text) {
