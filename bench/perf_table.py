@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Prints the README's performance tables (Markdown) from the benchmarks' JSON output.
+"""Prints the benchmark tables of bench/README.md (Markdown) from the benchmarks' JSON output.
 
 Usage: bench/perf_table.py RESULTS_DIR
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the release tree, runs every benchmark (5 repetitions each, medians) and
-# prints the tables of the README's "Performance" section. About ten minutes,
+# prints the tables of bench/README.md. About ten minutes,
 # mostly on one core.
 #
 # Usage: bench/run_all.sh            results in build/release/bench-results
