@@ -24,7 +24,7 @@ cd "$tmp" || exit 1
 offers() {
   local expected=$1
   shift
-  local line="$tool $*" word= c i is_operator was_operator
+  local line="$tool $*" word='' c i is_operator was_operator
   local -a split=()
   for ((i = 0; i < ${#line}; i++)); do
     c=${line:i:1}
@@ -33,7 +33,7 @@ offers() {
       word=
     else
       # A word ends where it turns from '<' and '>' to other characters or back.
-      is_operator= was_operator=
+      is_operator='' was_operator=''
       [[ $c == [\<\>] ]] && is_operator=1
       [[ $word == [\<\>]* ]] && was_operator=1
       [[ -n $word && $is_operator != "$was_operator" ]] && { split+=("$word"); word=; }
