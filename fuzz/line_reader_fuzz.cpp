@@ -1,6 +1,6 @@
-// lirvano-words' standard-input path on any bytes: the line reader, the
-// number syntax and the output, as the tool runs them, held against a plain
-// reading of the same input. Every input line must come out exactly once,
+// lirvano-words' standard-input path on any bytes: the line reader (with its
+// byte-order mark), the number syntax and the output, as the tool runs them,
+// held against a plain reading of the same input. Every input line must come out exactly once,
 // either as a printed line whose number is the one on that line, with that
 // number's words, or as a bad line for the right reason; nothing else.
 //
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t bufferBytes = LineReader::defaultBufferBytes;
     if ((sizes & 0x80) == 0) {
         maxLine = 1 + (sizes & 0x1F);
-        bufferBytes = maxLine + 1 + ((sizes >> 5) & 3) * 5;
+        bufferBytes = std::max<std::size_t>(maxLine + 1, 3) + ((sizes >> 5) & 3) * 5;
     }
     const lirvano::LanguageList languages = lirvano::languages();
     const lirvano::Language& language = languages[(printing & 0x1F) % languages.size()];
@@ -132,8 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const InputResult result = printInput(reader, out, options, (printing & 0x80) != 0, record, &reported);
     if (result.writeFailed || result.readError != 0) failure("a write or read failed", 0, {});
 
-    // Walk the input's lines, the printed lines and the reports side by side.
+    // Walk the input's lines, the printed lines and the reports side by side;
+    // a byte-order mark at the very start is no part of them.
     std::string_view rest = input;
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
     std::string_view printed = written;
     std::size_t nextReport = 0;
     std::string words;

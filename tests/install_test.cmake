@@ -147,12 +147,22 @@ if(MODE STREQUAL "tree")
     endif()
   endforeach()
 
-  # Every language the installed tool lists has its line in the manual page's table.
+  # The manual page as man shows it: no groff warning on a UTF-8 terminal nor
+  # on an ASCII one (every letter beyond ASCII has its fallback there), and a
+  # line in its table for every language the installed tool lists.
   run(gzip -dc ${root}/usr/share/man/man1/lirvano-words.1.gz)
   set(manual "${out}")
   if(NOT manual MATCHES "\n\\.SH NAME\nlirvano\\\\-words \\\\- ")
     message(FATAL_ERROR "the manual page has no NAME line for lirvano-words")
   endif()
+  file(WRITE ${WORK_DIR}/lirvano-words.1 "${manual}")
+  foreach(device ascii utf8)
+    run(groff -man -T${device} -ww -P-cbou ${WORK_DIR}/lirvano-words.1)
+    if(NOT err STREQUAL "")
+      message(FATAL_ERROR "groff -T${device} warns on the manual page:\n${err}")
+    endif()
+  endforeach()
+  string(REGEX REPLACE " +" " " page "${out}")  # the table's columns are blanks apart
   run(${root}/usr/bin/lirvano-words --list)
   string(REGEX MATCHALL "[^\n]+" languages "${out}")
   list(LENGTH languages count)
@@ -165,8 +175,7 @@ if(MODE STREQUAL "tree")
     list(GET fields 1 code)
     list(GET fields 2 name)
     list(GET fields 3 caption)
-    string(REPLACE "-" "\\-" code "${code}")  # as the page writes a hyphen
-    string(FIND "${manual}" "\n${row}\t${caption}\t${code}\t${name}" position)
+    string(FIND "${page}" "\n ${row} ${caption} ${code} ${name}" position)
     if(position EQUAL -1)
       message(FATAL_ERROR "the manual page's table has no line \"${row} ${caption} ${code} ${name}\"")
     endif()

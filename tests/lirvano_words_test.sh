@@ -25,7 +25,15 @@ check() {
   printf '%s' "$input" >"$tmp/in"
   "$tool" "$@" <"$tmp/in" >"$tmp/out" 2>"$tmp/err"
   local got=$?
-  local what="lirvano-words$(printf ' [%s]' "$@")${input:+ <<< [$input]}"
+  # The command line as the shell would take it, long arguments and input cut.
+  local arg shown what=lirvano-words
+  for arg in "$@"; do
+    printf -v shown '%q' "${arg:0:60}"
+    what+=" $shown"
+    [ ${#arg} -le 60 ] || what+=...
+  done
+  printf -v shown '%q' "${input:0:200}"
+  what+=${input:+" <<< $shown"}
   [ "$got" = "$status" ] || fail "$what: status $got, expected $status; stderr: $(cat "$tmp/err")"
   printf '%s' "$out" | cmp -s - "$tmp/out" || fail "$what: stdout [$(cat "$tmp/out")], expected [$out]"
   local errors
@@ -93,6 +101,32 @@ check 0 $'-2147483648\tnuló\n' '' --full-range --stored ru -- -2147483648
 check 2 '' "FROM '2147483648' is outside the 32-bit range -2147483648 to 2147483647" --full-range en 2147483648
 check 2 '' "TO '-2147483649' is outside the 32-bit range" --full-range en -- 1 -2147483649
 
+# FROM and TO are a sign and digits only: blanks are refused, though a line of
+# standard input may have them.
+check 2 '' "^lirvano-words: FROM is not a number: ' 5' \\(try 'lirvano-words --help'\\)"$'\n$' en ' 5'
+check 2 '' "^lirvano-words: FROM is not a number: '5 ' " en '5 '
+check 2 '' "^lirvano-words: FROM is not a number: '5\\\\r' " en $'5\r'
+check 2 '' "^lirvano-words: TO is not a number: '\\\\t6' " en 5 $'\t6'
+check 2 '' "^lirvano-words: FROM is not a number: ' -5' " --full-range en -- ' -5'
+check 2 '' "^lirvano-words: FROM is not a number: '\+ 5' " en '+ 5'
+check 2 '' "^lirvano-words: FROM is not a number: ' ' " en ' '
+
+# An argument in a message is quoted as it is, but cut after 40 bytes (between
+# characters), with control characters and invalid UTF-8 escaped: nothing
+# reaches the terminal raw.
+nines=$(printf '%0100000d' 0 | tr 0 9)
+forty=${nines:0:40}
+check 2 '' "^lirvano-words: FROM is not a number: '\\\\x1B\\[31mRED' \\(" en $'\e[31mRED'
+check 2 '' "^lirvano-words: unknown language '\\\\xFF\\\\xC3' \\(" $'\xff\xc3' 1
+check 2 '' "^lirvano-words: unknown option '--\\\\x1B]0;x\\\\x07' \\(" en 1 --$'\e]0;x\a'
+check 2 '' "^lirvano-words: unknown language 'a\\\\\\\\b\\\\'c\\\\u202E' \\(" $'a\\b\'c\xe2\x80\xae' 1
+check 2 '' "^lirvano-words: FROM '$forty'\\.\\.\\. is outside 1 to 999999999 \\(--full-range"$'[^\n]*\n$' en "$nines"
+check 2 '' "^lirvano-words: TO '-${forty:1}'\\.\\.\\. is outside the 32-bit range" --full-range en -- 1 "-$nines"
+check 2 '' "^lirvano-words: unknown language '$forty'\\.\\.\\. \\(" "$nines" 1
+check 2 '' "^lirvano-words: too many arguments: '$forty'\\.\\.\\. \\(" en 1 2 "$nines"
+check 2 '' "^lirvano-words: unknown option '--${forty:2}'\\.\\.\\. \\(" "--$nines"
+check 2 '' "^lirvano-words: TO is not a number: '(я){20}'\\.\\.\\. \\(" en 1 "$(printf 'я%.0s' {1..30})"
+
 # Options anywhere, -- ends them, the rest is said.
 check 2 '' "unknown language '--stored'" -- --stored 1
 check 2 '' "unknown language '-'" - 1
@@ -147,6 +181,27 @@ lirvano-words: line 9: not a number: '1 2'
 \$" en
 input=$'-3\n2147483648\n0\r\n'
 check 1 $'-3\tнуль\n0\tнуль\n' "^lirvano-words: line 2: '2147483648' is outside -2147483648 to 2147483647"$'\n$' --full-range ru
+input=$'\e[2J\n'"$nines"$'\n\n\xc2\x9b1\n'"${nines:0:4000}"$'\n'
+check 1 '' "^lirvano-words: line 1: not a number: '\\\\x1B\\[2J'
+lirvano-words: line 2: too long \\(over [0-9]+ bytes\\)
+lirvano-words: line 3: no number
+lirvano-words: line 4: not a number: '\\\\u009B1'
+lirvano-words: line 5: '$forty'\\.\\.\\. is outside 1 to 999999999
+\$" en
+# A UTF-8 byte-order mark (Windows editors write one, and CRLF) is skipped at
+# the very start of the input and nowhere else, even when it comes in pieces.
+input=$'\xef\xbb\xbf1\r\n2\r\n'
+check 0 $'1\tone\n2\ttwo\n' '' en
+input=$'\xef\xbb\xbf'
+check 0 '' '' en
+input=$'\xef\xbb\xbf\xef\xbb\xbf1\n2\n\xef\xbb\xbf3'
+check 1 $'2\ttwo\n' "^lirvano-words: line 1: not a number: '\\\\uFEFF1'
+lirvano-words: line 3: not a number: '\\\\uFEFF3'
+\$" en
+input=$'\xef\xbb7\n'
+check 1 '' "^lirvano-words: line 1: not a number: '\\\\xEF\\\\xBB7'"$'\n$' en
+got=$({ printf '\xef'; sleep 0.2; printf '\xbb'; sleep 0.2; printf '\xbf7\n'; } | "$tool" en 2>&1)
+[ "$got" = $'7\tseven' ] || fail "a byte-order mark in pieces through a pipe: [$got]"
 input=$'21\n'
 check 0 "$ru21stored" '' ru --stored
 input=''

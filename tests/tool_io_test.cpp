@@ -47,6 +47,7 @@ struct PieceSource {
 };
 
 const std::string TooLong = "<too long>";
+const std::string Bom = "\xEF\xBB\xBF";  // a UTF-8 byte-order mark
 
 std::vector<std::string> readAll(LineReader& reader) {
     std::vector<std::string> lines;
@@ -74,6 +75,18 @@ TEST(LineReader, SameLinesHoweverTheInputIsCut) {
         {"1234567890123456789012\n\n", {TooLong, ""}},
         {"1234567890123456789012\nabcdef\n12\r\n", {TooLong, TooLong, "12\r"}},
         {"\n123456789", {"", TooLong}},
+        // A byte-order mark only at the very start, and not part of the line.
+        {Bom, {}},
+        {Bom + "\n", {""}},
+        {Bom + "1\r\n2", {"1\r", "2"}},
+        {Bom + "12345\n123456", {"12345", TooLong}},
+        {Bom + Bom + "1", {Bom + "1"}},
+        {std::string("1\n") + Bom + "2", {"1", Bom + "2"}},
+        {std::string("\n") + Bom, {"", Bom}},
+        {"\xEF\xBB", {"\xEF\xBB"}},
+        {"\xEF\xBB\n1", {"\xEF\xBB", "1"}},
+        {"\xEF\xBB\xBE" "1", {"\xEF\xBB\xBE" "1"}},
+        {Bom + "1234567890\n5", {TooLong, "5"}},
     };
     for (const Case& c : cases) {
         for (const std::size_t piece : {1, 2, 3, 5, 6, 7, 64}) {
@@ -88,6 +101,34 @@ TEST(LineReader, SameLinesHoweverTheInputIsCut) {
                     Line line;
                     EXPECT_FALSE(reader.next(line)) << "a line after the end";
                 }
+            }
+        }
+    }
+}
+
+TEST(LineReader, ByteOrderMarkWithLinesShorterThanIt) {
+    // The start of a mark is kept while more is read, even where a line of its
+    // length would already be too long.
+    struct Case {
+        std::string input;
+        std::vector<std::string> lines;  // for lines of at most 1 byte
+    };
+    const std::vector<Case> cases = {
+        {Bom + "5\n6", {"5", "6"}},
+        {Bom + "\n7\n", {"", "7"}},
+        {Bom + "12\n3", {TooLong, "3"}},
+        {"\xEF\xBB", {TooLong}},
+        {"\xEF\xBB\n4", {TooLong, "4"}},
+        {"\xEF", {"\xEF"}},
+        {"\xEFx\n4", {TooLong, "4"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : {1, 2, 3, 64}) {
+            for (const std::size_t buffer : {3, 4, 64}) {
+                PieceSource source{c.input, piece};
+                LineReader reader(PieceSource::read, &source, buffer, 1);
+                EXPECT_EQ(readAll(reader), c.lines)
+                    << "input [" << c.input << "] in pieces of " << piece << ", buffer " << buffer;
             }
         }
     }
@@ -159,6 +200,53 @@ TEST(ParseNumber, Syntax) {
         EXPECT_EQ(parsed.digits, c.digits) << "[" << c.text << "]";
     }
     EXPECT_EQ(parseNumber(std::string_view("5\0", 2)).kind, NumberText::NotNumber);
+}
+
+TEST(ParseNumber, ArgumentsAreSignAndDigitsOnly) {
+    // Blanks are refused; anything else reads as on an input line.
+    for (const char* blank : {" 5", "5 ", "\t5", "5\r", "\v5", "5\f", " ", "", "+5 ", " -5", "1 2"})
+        EXPECT_EQ(parseNumberArgument(blank).kind, NumberText::NotNumber) << "[" << blank << "]";
+    for (const char* same : {"5", "+7", "-0012", "007", "-2147483648", "2147483648", "999999999999", "0x10", "+", "5\n"}) {
+        const ParsedNumber line = parseNumber(same), argument = parseNumberArgument(same);
+        EXPECT_EQ(argument.kind, line.kind) << "[" << same << "]";
+        EXPECT_EQ(argument.value, line.value) << "[" << same << "]";
+        EXPECT_EQ(argument.digits, line.digits) << "[" << same << "]";
+    }
+}
+
+TEST(Quoted, ShowsAnyTextSafelyAndShort) {
+    const std::string forty(40, '9');
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"", "''"},
+        {"ru", "'ru'"},
+        {"\xD1\x80\xD1\x83 \"21\" \xE4\xB8\x80 \xF0\x9F\x98\x80", "'\xD1\x80\xD1\x83 \"21\" \xE4\xB8\x80 \xF0\x9F\x98\x80'"},
+        {"it's a\\b", "'it\\'s a\\\\b'"},
+        {"\t5\r\n", "'\\t5\\r\\n'"},
+        {"\x1B[31mRED\x1B[0m", "'\\x1B[31mRED\\x1B[0m'"},
+        {std::string("a\0b\x7F", 4), "'a\\x00b\\x7F'"},
+        {"\xC2\x9B" "2J", "'\\u009B2J'"},                    // C1 CSI
+        {"\xEF\xBB\xBF" "1", "'\\uFEFF1'"},                  // a byte-order mark
+        {"\xE2\x80\xAE" "cba", "'\\u202Ecba'"},              // RIGHT-TO-LEFT OVERRIDE
+        {"a\xE2\x80\x8B" "b", "'a\\u200Bb'"},                // ZERO WIDTH SPACE
+        {"\xFF\xC3", "'\\xFF\\xC3'"},                        // a stray byte, a cut character
+        {"\x80" "5", "'\\x805'"},                             // a lone continuation byte
+        {"\xC0\xAF", "'\\xC0\\xAF'"},                        // overlong '/'
+        {"\xE0\x80\xAF", "'\\xE0\\x80\\xAF'"},              // overlong '/'
+        {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},              // a surrogate
+        {"\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},    // beyond U+10FFFF
+        {"\xE2\x82" "5", "'\\xE2\\x825'"},                   // a character cut short
+        {forty, "'" + forty + "'"},
+        {forty + "9", "'" + forty + "'..."},
+        {std::string(100000, '9'), "'" + forty + "'..."},
+        {std::string(39, '9') + "\xD1\x8F", "'" + std::string(39, '9') + "'..."},
+        {std::string(38, '9') + "\xD1\x8F", "'" + std::string(38, '9') + "\xD1\x8F'"},
+        {std::string(39, '9') + "\xFF\xFF", "'" + std::string(39, '9') + "\\xFF'..."},
+        {std::string(39, '9') + "\x1B", "'" + std::string(39, '9') + "\\x1B'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quotedForMessage(c.text), c.shown) << "[" << c.text << "]";
 }
 
 // Takes at most 7 bytes a write; with a limit, fails with ENOSPC beyond it.

@@ -1,15 +1,28 @@
 #include "line_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
 namespace lirvano::tool {
 
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr bool isBlank(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
 LineReader::LineReader(ReadFunction read, void* context, std::size_t bufferBytes, std::size_t maxLineBytes)
     : read_(read), context_(context), bufferBytes_(bufferBytes), maxLineBytes_(maxLineBytes) {
-    // A partial line of up to maxLineBytes is kept while more is read after it.
-    if (bufferBytes <= maxLineBytes) throw std::invalid_argument("LineReader: buffer not larger than a line");
+    // A partial line of up to maxLineBytes is kept while more is read after
+    // it, and so is the start of a byte-order mark.
+    if (bufferBytes <= maxLineBytes || bufferBytes < ByteOrderMark.size())
+        throw std::invalid_argument("LineReader: buffer too small");
     buffer_.reset(new char[bufferBytes]);
 }
 
@@ -30,7 +43,7 @@ bool LineReader::next(Line& line) {
             // A partial line: keep it at the front, unless it is already too
             // long, and then only remember that.
             const std::size_t partial = end_ - begin_;
-            if (skipping_ || partial > maxLineBytes_) {
+            if (startSeen_ && (skipping_ || partial > maxLineBytes_)) {
                 skipping_ = true;
                 begin_ = end_ = 0;
             } else {
@@ -44,8 +57,9 @@ bool LineReader::next(Line& line) {
 
         if (atEnd_) {
             if (end_ == 0 && !skipping_) return false;
-            // The last line has no '\n'.
-            const bool tooLong = skipping_;
+            // The last line has no '\n'. (Only the start of a byte-order mark
+            // can be longer than a line here.)
+            const bool tooLong = skipping_ || end_ > maxLineBytes_;
             line = Line{tooLong ? std::string_view() : std::string_view(buffer, end_), ++lineNumber_, tooLong};
             begin_ = end_ = 0;
             skipping_ = false;
@@ -55,6 +69,7 @@ bool LineReader::next(Line& line) {
         const std::ptrdiff_t got = read_(context_, buffer + end_, bufferBytes_ - end_);
         if (got > 0) {
             end_ += static_cast<std::size_t>(got);
+            if (!startSeen_) skipByteOrderMark();
         } else if (got == 0) {
             atEnd_ = true;
         } else if (errno != EINTR) {
@@ -67,13 +82,18 @@ bool LineReader::next(Line& line) {
     }
 }
 
-namespace {
-
-constexpr bool isBlank(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+// Until startSeen_ the input's first bytes are [0, end_): no line has been
+// taken yet, and the start of a mark stays at the front like a partial line
+// until more is read.
+void LineReader::skipByteOrderMark() noexcept {
+    const std::string_view start(buffer_.get(), std::min(end_, ByteOrderMark.size()));
+    if (ByteOrderMark.substr(0, start.size()) != start) {
+        startSeen_ = true;
+    } else if (start.size() == ByteOrderMark.size()) {
+        begin_ = ByteOrderMark.size();
+        startSeen_ = true;
+    }
 }
-
-}  // namespace
 
 ParsedNumber parseNumber(std::string_view text) noexcept {
     // The usual line, up to nine digits and nothing else, in one pass.
@@ -119,6 +139,11 @@ ParsedNumber parseNumber(std::string_view text) noexcept {
     }
     if (tooBig) return {NumberText::TooBig, 0, {}};
     return {NumberText::Number, static_cast<std::int32_t>(negative ? -value : value), text.substr(first, end - first)};
+}
+
+ParsedNumber parseNumberArgument(std::string_view text) noexcept {
+    if (text.empty() || isBlank(text.front()) || isBlank(text.back())) return {NumberText::NotNumber, 0, {}};
+    return parseNumber(text);
 }
 
 }  // namespace lirvano::tool

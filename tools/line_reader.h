@@ -1,7 +1,8 @@
 #pragma once
 // Reading numbers one per line, as lirvano-words reads its standard input:
 // lines come out of one fixed buffer, so any input, however long its lines,
-// is read in constant memory.
+// is read in constant memory. A UTF-8 byte-order mark at the very start of the
+// input (as Windows editors write one) is skipped.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,7 @@ public:
     static constexpr std::size_t defaultBufferBytes = 64 * 1024;
     static constexpr std::size_t defaultMaxLineBytes = 4096;
 
-    // bufferBytes must exceed maxLineBytes.
+    // bufferBytes must exceed maxLineBytes and hold a byte-order mark.
     LineReader(ReadFunction read, void* context, std::size_t bufferBytes = defaultBufferBytes,
                std::size_t maxLineBytes = defaultMaxLineBytes);
 
@@ -37,6 +38,8 @@ public:
     std::size_t maxLineBytes() const noexcept { return maxLineBytes_; }
 
 private:
+    void skipByteOrderMark() noexcept;
+
     ReadFunction read_;
     void* context_;
     std::unique_ptr<char[]> buffer_;
@@ -46,6 +49,7 @@ private:
     std::size_t end_ = 0;
     std::uint64_t lineNumber_ = 0;
     bool skipping_ = false;  // inside a line already known to be too long
+    bool startSeen_ = false; // past the place of a byte-order mark
     bool atEnd_ = false;
     int readError_ = 0;
 };
@@ -69,5 +73,9 @@ struct ParsedNumber {
 };
 
 ParsedNumber parseNumber(std::string_view text) noexcept;
+
+// A number given as an argument: an optional sign and digits, and nothing
+// else, blanks included ("5 " is NotNumber).
+ParsedNumber parseNumberArgument(std::string_view text) noexcept;
 
 }  // namespace lirvano::tool

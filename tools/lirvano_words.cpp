@@ -24,6 +24,7 @@ using lirvano::tool::BadLineReason;
 using lirvano::tool::LineReader;
 using lirvano::tool::NumberText;
 using lirvano::tool::Output;
+using lirvano::tool::quotedForMessage;
 using lirvano::tool::WordsOptions;
 
 constexpr int Success = 0;
@@ -37,14 +38,17 @@ const char* const Usage =
     "from FROM to TO (TO defaults to FROM), or, with LANGUAGE alone, for each number\n"
     "read from standard input, one a line.\n"
     "\n"
-    "LANGUAGE is a code (ru, en, ja-Latn, ...), an English name (Russian, Japanese\n"
-    "(romaji); any case), a caption of the desktop program's language chooser\n"
-    "(русский) or its row, 0 to 22; --list shows them all.\n"
-    "A number is decimal with an optional sign (7, +7, 007), 1 to 999999999; a line\n"
-    "of standard input may have blanks around it.\n"
+    "LANGUAGE is a code (ru, en, ja-Latn, ...) or a locale name that starts with\n"
+    "one (ru_RU.UTF-8, ja-Latn-JP, such as \"$LANG\"), an English name (Russian,\n"
+    "Japanese (romaji)), a caption of the desktop program's language chooser\n"
+    "(русский), all in any case, or the chooser's row, 0 to 22; --list shows them.\n"
+    "FROM and TO are an optional sign and decimal digits, nothing else, not even\n"
+    "blanks (7, +7, 007), 1 to 999999999. A line of standard input may have blanks\n"
+    "around its number and end in CRLF, and the input may start with a UTF-8\n"
+    "byte-order mark.\n"
     "\n"
     "  --unicode     words in real Unicode letters, without outer blanks (default)\n"
-    "  --stored      words exactly as the converter stores them, blanks kept; five\n"
+    "  --stored      words exactly as the converter stores them, blanks kept; eight\n"
     "                languages are then in a private transliteration that reads\n"
     "                right only in the desktop program's script fonts\n"
     "  --full-range  accept any signed 32-bit number (-2147483648 to 2147483647)\n"
@@ -80,32 +84,16 @@ int badArguments(const std::string& message, const char* hint = "try 'lirvano-wo
     return BadArguments;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
 // A number that stands where an option could: "-5" is a number, "-x" is not.
 bool looksNegative(std::string_view arg) { return arg.size() >= 2 && arg[0] == '-' && arg[1] >= '0' && arg[1] <= '9'; }
 
-// An input line for a message: without its outer blanks, at most 40 bytes,
-// cut at a UTF-8 character's start, control characters shown as '?'.
-std::string excerpt(std::string_view text) {
-    constexpr std::size_t Shown = 40;
+// An input line in a message, without the blanks around it (they are
+// allowed anyway).
+std::string quotedLine(std::string_view text) {
     constexpr std::string_view Blanks = " \t\r\v\f";
     const std::size_t first = text.find_first_not_of(Blanks);
-    text = first == std::string_view::npos ? std::string_view() : text.substr(first);
-    text = text.substr(0, text.find_last_not_of(Blanks) + 1);
-    std::size_t length = text.size();
-    const bool cut = length > Shown;
-    if (cut) {
-        length = Shown;
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-    }
-    std::string shown = "'";
-    for (std::size_t i = 0; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        shown += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
-    }
-    shown += cut ? "'..." : "'";
-    return shown;
+    if (first == std::string_view::npos) return quotedForMessage({});
+    return quotedForMessage(text.substr(first, text.find_last_not_of(Blanks) + 1 - first));
 }
 
 // Keeps messages and output in order when both go to the same file or terminal.
@@ -125,10 +113,10 @@ void reportBadLine(void* context, const BadLine& line) {
         std::fprintf(stderr, "lirvano-words: line %llu: no number\n", number);
         break;
     case BadLineReason::NotNumber:
-        std::fprintf(stderr, "lirvano-words: line %llu: not a number: %s\n", number, excerpt(line.text).c_str());
+        std::fprintf(stderr, "lirvano-words: line %llu: not a number: %s\n", number, quotedLine(line.text).c_str());
         break;
     case BadLineReason::OutOfRange:
-        std::fprintf(stderr, "lirvano-words: line %llu: %s is outside %s\n", number, excerpt(line.text).c_str(),
+        std::fprintf(stderr, "lirvano-words: line %llu: %s is outside %s\n", number, quotedLine(line.text).c_str(),
                      input.fullRange ? "-2147483648 to 2147483647" : "1 to 999999999");
         break;
     case BadLineReason::TooLong:
@@ -159,18 +147,18 @@ bool sameFile(int a, int b) {
 // FROM or TO: a number in the range the options allow, else a message.
 bool readBound(const char* name, const char* arg, bool fullRange, std::int32_t& value, std::string& message,
                const char*& hint) {
-    const lirvano::tool::ParsedNumber parsed = lirvano::tool::parseNumber(arg);
+    const lirvano::tool::ParsedNumber parsed = lirvano::tool::parseNumberArgument(arg);
     if (parsed.kind == NumberText::Number && (fullRange || (parsed.value >= lirvano::minNumber &&
                                                             parsed.value <= lirvano::maxNumber))) {
         value = parsed.value;
         return true;
     }
     if (parsed.kind != NumberText::Number && parsed.kind != NumberText::TooBig) {
-        message = std::string(name) + " is not a number: " + quoted(arg);
+        message = std::string(name) + " is not a number: " + quotedForMessage(arg);
     } else if (fullRange) {
-        message = std::string(name) + " " + quoted(arg) + " is outside the 32-bit range -2147483648 to 2147483647";
+        message = std::string(name) + " " + quotedForMessage(arg) + " is outside the 32-bit range -2147483648 to 2147483647";
     } else {
-        message = std::string(name) + " " + quoted(arg) + " is outside 1 to 999999999";
+        message = std::string(name) + " " + quotedForMessage(arg) + " is outside 1 to 999999999";
         hint = "--full-range allows any 32-bit number";
     }
     return false;
@@ -203,7 +191,7 @@ int main(int argc, char* argv[]) {
             } else if (arg == "--full-range") {
                 fullRange = true;
             } else {
-                return badArguments("unknown option " + quoted(arg));
+                return badArguments("unknown option " + quotedForMessage(arg));
             }
             continue;
         }
@@ -232,10 +220,10 @@ int main(int argc, char* argv[]) {
     }
 
     if (operandCount == 0) return badArguments("no LANGUAGE given");
-    if (extraOperand != nullptr) return badArguments("too many arguments: " + quoted(extraOperand));
+    if (extraOperand != nullptr) return badArguments("too many arguments: " + quotedForMessage(extraOperand));
     const lirvano::Language* language = lirvano::findLanguage(operands[0]);
     if (language == nullptr)
-        return badArguments("unknown language " + quoted(operands[0]), "'lirvano-words --list' shows them all");
+        return badArguments("unknown language " + quotedForMessage(operands[0]), "'lirvano-words --list' shows them all");
     const WordsOptions options{language, form, fullRange};
 
     if (operandCount == 1) {

@@ -58,6 +58,14 @@ struct WordsOptions {
 // a write failed. Flushes at the end.
 bool printRange(Output& out, const WordsOptions& options, std::int32_t from, std::int32_t to);
 
+// An argument or an input line as a message shows it: in single quotes, its
+// first 40 bytes at most (cut between characters, then "..." after the
+// quote), with control characters, invalid UTF-8 and the invisible characters
+// that reorder or hide text escaped as \t \n \r, \xHH for a byte and \uHHHH
+// for a character; '\' and '\'' are escaped too, so nothing shown is ambiguous
+// and nothing written to a terminal acts on it.
+std::string quotedForMessage(std::string_view text);
+
 // Why an input line was skipped.
 enum class BadLineReason : unsigned char { Empty, NotNumber, OutOfRange, TooLong };
 
