@@ -194,12 +194,12 @@ TEST(ParseNumber, Syntax) {
         {"5\n", NumberText::NotNumber, 0, ""},
     };
     for (const Case& c : cases) {
-        const ParsedNumber parsed = parseNumber(c.text);
+        const ParsedNumber parsed = parseNumberLine(c.text);
         EXPECT_EQ(parsed.kind, c.kind) << "[" << c.text << "]";
         EXPECT_EQ(parsed.value, c.value) << "[" << c.text << "]";
         EXPECT_EQ(parsed.digits, c.digits) << "[" << c.text << "]";
     }
-    EXPECT_EQ(parseNumber(std::string_view("5\0", 2)).kind, NumberText::NotNumber);
+    EXPECT_EQ(parseNumberLine(std::string_view("5\0", 2)).kind, NumberText::NotNumber);
 }
 
 TEST(ParseNumber, ArgumentsAreSignAndDigitsOnly) {
@@ -207,7 +207,7 @@ TEST(ParseNumber, ArgumentsAreSignAndDigitsOnly) {
     for (const char* blank : {" 5", "5 ", "\t5", "5\r", "\v5", "5\f", " ", "", "+5 ", " -5", "1 2"})
         EXPECT_EQ(parseNumberArgument(blank).kind, NumberText::NotNumber) << "[" << blank << "]";
     for (const char* same : {"5", "+7", "-0012", "007", "-2147483648", "2147483648", "999999999999", "0x10", "+", "5\n"}) {
-        const ParsedNumber line = parseNumber(same), argument = parseNumberArgument(same);
+        const ParsedNumber line = parseNumberLine(same), argument = parseNumberArgument(same);
         EXPECT_EQ(argument.kind, line.kind) << "[" << same << "]";
         EXPECT_EQ(argument.value, line.value) << "[" << same << "]";
         EXPECT_EQ(argument.digits, line.digits) << "[" << same << "]";

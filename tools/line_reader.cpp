@@ -95,7 +95,7 @@ void LineReader::skipByteOrderMark() noexcept {
     }
 }
 
-ParsedNumber parseNumber(std::string_view text) noexcept {
+ParsedNumber parseNumberLine(std::string_view text) noexcept {
     // The usual line, up to nine digits and nothing else, in one pass.
     if (!text.empty() && text.size() <= 9) {
         std::uint32_t value = 0;
@@ -143,7 +143,7 @@ ParsedNumber parseNumber(std::string_view text) noexcept {
 
 ParsedNumber parseNumberArgument(std::string_view text) noexcept {
     if (text.empty() || isBlank(text.front()) || isBlank(text.back())) return {NumberText::NotNumber, 0, {}};
-    return parseNumber(text);
+    return parseNumberLine(text);
 }
 
 }  // namespace lirvano::tool

@@ -72,7 +72,8 @@ struct ParsedNumber {
     std::string_view digits;
 };
 
-ParsedNumber parseNumber(std::string_view text) noexcept;
+// A line of standard input as a number: blanks around it are allowed.
+ParsedNumber parseNumberLine(std::string_view text) noexcept;
 
 // A number given as an argument: an optional sign and digits, and nothing
 // else, blanks included ("5 " is NotNumber).

@@ -166,7 +166,7 @@ InputResult printInput(LineReader& input, Output& out, const WordsOptions& optio
     for (Line line; input.next(line);) {
         BadLineReason reason = BadLineReason::TooLong;
         if (!line.tooLong) {
-            const ParsedNumber parsed = parseNumber(line.text);
+            const ParsedNumber parsed = parseNumberLine(line.text);
             if (parsed.kind == NumberText::Number && allowed(options, parsed.value)) {
                 char* p = out.cursor();
                 if (parsed.value < 0) *p++ = '-';
