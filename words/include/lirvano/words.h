@@ -72,13 +72,15 @@ std::string spellStored(const Language& language, std::int32_t n);
 // without an allocation per number. Throws as spell does.
 void appendWords(std::string& out, const Language& language, std::int32_t n, Form form = Form::Unicode);
 
-// Writes the words of n into [first, last) like std::to_chars: on success ptr
-// is one past the last byte written and ec is std::errc(); when they do not
-// fit, ptr is last, ec is std::errc::value_too_large and the buffer's content
-// is unspecified. No allocation. Throws as spell does. maxWordsBytes bytes
-// always suffice, with room to spare: the words of any 32-bit number in any
-// language and form take at most 239 bytes (by the tables they are made of),
-// and those of 1 ... 999,999,999 at most 216.
+// Writes the words of n into [first, last) like std::to_chars: whenever they
+// fit (last - first at least their size in bytes, in every language and form)
+// they are written, ptr is one past their last byte and ec is std::errc();
+// otherwise, and for a null or reversed range, ptr is last, ec is
+// std::errc::value_too_large and the buffer's content is unspecified. No
+// allocation. Throws as spell does. maxWordsBytes bytes always suffice, with
+// room to spare: the words of any 32-bit number in any language and form take
+// at most 239 bytes (by the tables they are made of), and those of
+// 1 ... 999,999,999 at most 216.
 struct WordsResult {
     char* ptr;
     std::errc ec;
