@@ -67,21 +67,41 @@ struct Utf8Pieces {
     std::size_t bound = 0;
 };
 
-Utf8Pieces utf8PiecesOf(const LanguageRow& row, const Decoding* decoding) {
+Utf8Pieces utf8PiecesOf(std::size_t row, Form form) {
+    const LanguageRow& language = LanguageTable[row];
     Utf8Pieces made;
-    made.compose = row.pieces->compose;
-    const PieceTables source = row.pieces->tables();
+    made.compose = language.pieces->compose;
+    const PieceTables source = language.pieces->tables();
     made.tables.reserve(source.count);
     for (std::size_t i = 0; i < source.count; ++i) {
-        made.tables.push_back(source.first[i].utf8(decoding));
+        const PieceTable& stored = source.first[i];
+        if (form == Form::Stored) {
+            made.tables.push_back(stored.utf8(nullptr));
+        } else if (language.respellings == nullptr) {
+            made.tables.push_back(stored.utf8(language.decoding));
+        } else {
+            // Respelled here, once: a number's words are then copies as usual.
+            std::u16string decoded;
+            std::size_t chars = 0;
+            for (std::size_t k = 0; k < stored.size(); ++k) chars += stored[static_cast<std::int64_t>(k)].size();
+            const PieceTable real(
+                static_cast<int>(stored.size()),
+                [&](int k, std::u16string& text) {
+                    decoded.assign(stored[k]);
+                    decodeInPlace(language.decoding, decoded);
+                    appendRespelled(text, language.respellings, decoded);
+                },
+                stored.uses(), chars + chars / 8);
+            made.tables.push_back(real.utf8(nullptr));
+        }
         made.bound += made.tables.back().longest() * static_cast<std::size_t>(made.tables.back().uses());
     }
     return made;
 }
 
 // Made on first use, per row and form: a program that spells in one language
-// pays for that language only. Rows whose words are real text already use
-// the stored set for both forms.
+// pays for that language only. Rows whose words are real text already (no
+// decoding, no respelling) use the stored set for both forms.
 std::array<std::array<std::optional<Utf8Pieces>, 2>, LanguageCount> Utf8Storage;
 std::array<std::array<std::atomic<const Utf8Pieces*>, 2>, LanguageCount> Utf8Ready;
 std::mutex Utf8Building;
@@ -92,12 +112,11 @@ std::size_t formIndex(Form form) { return form == Form::Unicode ? 1 : 0; }
 const Utf8Pieces* buildUtf8Pieces(std::size_t row, Form form) {
     std::atomic<const Utf8Pieces*>& ready = Utf8Ready[row][formIndex(form)];
     if (const Utf8Pieces* made = ready.load(std::memory_order_relaxed)) return made;
-    const Decoding* decoding = form == Form::Unicode ? LanguageTable[row].decoding : nullptr;
     const Utf8Pieces* made = nullptr;
-    if (form == Form::Unicode && decoding == nullptr) {
+    if (form == Form::Unicode && LanguageTable[row].decoding == nullptr && LanguageTable[row].respellings == nullptr) {
         made = buildUtf8Pieces(row, Form::Stored);
     } else {
-        made = &Utf8Storage[row][formIndex(form)].emplace(utf8PiecesOf(LanguageTable[row], decoding));
+        made = &Utf8Storage[row][formIndex(form)].emplace(utf8PiecesOf(row, form));
     }
     ready.store(made, std::memory_order_release);
     return made;

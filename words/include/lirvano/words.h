@@ -57,10 +57,12 @@ constexpr std::int32_t maxNumber = 999999999;
 
 // How the words come out:
 // - Unicode: in real letters, without the converter's outer blanks (the text
-//   the desktop program copies to the clipboard);
-// - Stored: exactly the converter's own text, blanks kept; five languages are
+//   the desktop program copies to the clipboard); Greek with its accents
+//   ("είκοσι ένας");
+// - Stored: exactly the converter's own text, blanks kept; eight languages
+//   (Russian, Greek, Japanese, Polish, Sorbian, Czech, Turkish, Hungarian) are
 //   stored in a private transliteration that reads right only in the desktop
-//   program's script fonts.
+//   program's script fonts, and Greek is stored without its accents.
 enum class Form : unsigned char { Unicode, Stored };
 
 // The words of n. Throw std::out_of_range for n outside minNumber ... maxNumber
