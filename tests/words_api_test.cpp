@@ -210,7 +210,6 @@ TEST(WordsApi, FindLanguageByCodeNameCaptionOrRow) {
         {"русский", 0},  {"японский пр.", 8},  {"немецкий \"21\"", 21},  {"язык ООН", 20},
         {"0", 0},  {"8", 8},  {"22", 22},
         {"23", -1},  {"-1", -1},  {"", -1},  {"xx", -1},  {" ru", -1},  {"ru ", -1},  {"Russ", -1},
-        {"РУССКИЙ", -1},  // captions match exactly
     };
     for (const Case& c : cases) {
         const Language* found = findLanguage(c.name);
@@ -227,6 +226,52 @@ TEST(WordsApi, FindLanguageByCodeNameCaptionOrRow) {
     for (const Language& language : languages()) {
         for (const char* name : {language.code, language.englishName, language.caption})
             EXPECT_EQ(findLanguage(name), &language) << name;
+    }
+}
+
+// Names as people and programs write them: a program's own locale, a BCP 47
+// tag with a region or script, a caption in capitals. What names no row of
+// ours stays refused.
+TEST(WordsApi, FindLanguageByLocaleTagOrCaptionInAnyCase) {
+    struct Case {
+        std::string_view name;
+        const char* code;  // nullptr: refused
+    };
+    const Case cases[] = {
+        // POSIX locale names, as LANG, LC_MESSAGES or setlocale() give them.
+        {"ru_RU", "ru"},  {"en_US", "en"},  {"de_DE", "de"},  {"ja_JP", "ja"},  {"de_DE.UTF-8", "de"},
+        {"ru_RU.UTF-8@euro", "ru"},  {"ru.UTF-8", "ru"},  {"ru@euro", "ru"},  {"es_ES.ISO-8859-1", "es"},
+        {"nds_DE.utf8", "nds"},  {"hsb_DE", "hsb"},  {"tr_TR.UTF-8", "tr"},
+        // BCP 47 tags: what we have of them, in any case, '-' or '_'.
+        {"ru-RU", "ru"},  {"ja_Latn", "ja-Latn"},  {"ja-Latn-JP", "ja-Latn"},  {"JA-LATN-jp", "ja-Latn"},
+        {"ja-Jpan-JP", "ja"},  {"EN", "en"},  {"en-GB-oxendict", "en"},  {"de-CH-1996", "de"},
+        {"de-x-order21", "de-x-order21"},  {"DE_X_ORDER21", "de-x-order21"},  {"de-x-order21-JP", "de-x-order21"},
+        {"de-x-other", "de"},  {"x_digsyl", "x-digsyl"},  {"tlh-Latn", "tlh"},
+        // Captions and English names in any case.
+        {"РУССКИЙ", "ru"},  {"Русский", "ru"},  {"ЯПОНСКИЙ ПР.", "ja-Latn"},  {"НЕМЕЦКИЙ \"21\"", "de-x-order21"},
+        {"ЯЗЫК оон", "x-digsyl"},  {"LOW GERMAN", "nds"},
+        // Nothing of ours.
+        {"xx", nullptr},  {"xx_RU", nullptr},  {"000", nullptr},  {"23", nullptr},  {"", nullptr},
+        {"garbage", nullptr},  {"C", nullptr},  {"C.UTF-8", nullptr},  {"POSIX", nullptr},  {"x", nullptr},
+        {"x-other", nullptr},  {"i-klingon", nullptr},  {"ру", nullptr},  {"РУССКИЙ_RU", nullptr},
+        // Not a tag: empty subtags, codesets or modifiers, other characters.
+        {"ru_", nullptr},  {"_ru", nullptr},  {"ru-", nullptr},  {"ru__RU", nullptr},  {"ru-_RU", nullptr},
+        {"ru.", nullptr},  {"ru@", nullptr},  {"ru_RU.@euro", nullptr},  {".UTF-8", nullptr},  {"@euro", nullptr},
+        {"ru RU", nullptr},  {"ru_RU ", nullptr},  {"ru_RU.UTF 8", nullptr},  {"ru-RUSSIANLANG", nullptr},
+        {"r1", nullptr},  {"russ_RU", nullptr},  {std::string_view("ru\0", 3), nullptr},  {"ru/RU", nullptr},
+        // A caption's letter written in a longer encoding than UTF-8 allows,
+        // or cut short, is no letter.
+        {"\xE0\x91\x80усский", nullptr},  {"\xD1усский", nullptr},  {"русски\xD0", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.name) + '"');
+        const Language* found = findLanguage(c.name);
+        if (c.code == nullptr) {
+            EXPECT_EQ(found, nullptr) << found->code;
+        } else {
+            ASSERT_NE(found, nullptr);
+            EXPECT_STREQ(found->code, c.code);
+        }
     }
 }
 

@@ -47,8 +47,24 @@ private:
 
 LanguageList languages() noexcept;
 
-// A language by its code or English name (both case-insensitive), its caption,
-// or its row written in decimal ("0" ... "22"); nullptr when none matches.
+// A language by any of these names; nullptr when none names one of ours:
+// - its English name or its caption, in any case ("Russian", "RUSSIAN",
+//   "русский", "Русский", "РУССКИЙ"; Latin and Cyrillic letters are folded);
+// - its row in decimal digits, "0" ... "22" (one or two digits: "07" too);
+// - its code, or a BCP 47 tag or POSIX locale name that comes down to it, in
+//   any ASCII case and with '-' or '_' between subtags: the whole tag is
+//   looked up, then without its last subtag, and so on (RFC 4647 lookup), so
+//   a region, variant or extension we do not have is left off: "ja-Latn-JP"
+//   is "ja-Latn", "ja_JP" is "ja", "de-x-order21" the German digit order and
+//   "de-DE" German. A locale's codeset and modifier are ignored when they are
+//   there and not empty: "ru_RU.UTF-8@euro" is Russian.
+// So a program may pass its own locale as it has it, e.g. the value of
+// LC_MESSAGES, LC_ALL or LANG, or what setlocale(LC_MESSAGES, nullptr) returns,
+// and fall back to a language of its choice on nullptr ("C", "POSIX" and
+// languages we do not have name none). A tag's subtags are 1 ... 8 ASCII
+// letters and digits, the first 2 or 3 letters (or "x" for a private-use
+// tag); a tag with an empty subtag ("ru_", "ru--RU") or any other character
+// (a blank too: " ru") names none. Never throws, never allocates.
 const Language* findLanguage(std::string_view name) noexcept;
 
 // The numbers every language spells.
