@@ -1,42 +1,136 @@
 // findLanguage on any bytes, as lirvano-words hands it its LANGUAGE argument:
-// no crash, a language it finds is one of languages() and the input names it
-// (its code or English name in any ASCII case, its caption, or its row in
-// decimal digits), and whenever the input names a language that way it is
-// found.
+// no crash, and exactly the language a plainer reading of the text names, or
+// none: its English name or caption in any case (Latin and Cyrillic), its row
+// in decimal digits, or its code reached from a BCP 47 tag or POSIX locale
+// name by leaving off subtags from the end.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <lirvano/words.h>
 
 namespace {
 
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
+// The UTF-8 of one code point.
+std::string utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
     }
-    return true;
+    return s;
 }
 
-// The value of a text of decimal digits (at most nine), or -1.
-long digitsValue(std::string_view text) {
-    if (text.empty() || text.size() > 9) return -1;
-    long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return -1;
-        value = value * 10 + (c - '0');
+// The code points of well-formed UTF-8 of the BMP (all our names are).
+std::u32string codePoints(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : 3;
+        char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : (b & 0x0F);
+        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out += c;
+        i += length;
     }
-    return value;
+    return out;
 }
 
-bool namesByText(std::string_view text, const lirvano::Language& language) {
-    return equalIgnoringAsciiCase(text, language.code) || equalIgnoringAsciiCase(text, language.englishName) ||
-           text == language.caption;
+// A letter of our names in both cases: ASCII, and Cyrillic А ... я, Ѐ ... џ.
+std::vector<char32_t> caseVariants(char32_t c) {
+    if (c >= 'a' && c <= 'z') return {c, c - 0x20};
+    if (c >= 'A' && c <= 'Z') return {c, c + 0x20};
+    if (c >= 0x430 && c <= 0x44F) return {c, c - 0x20};
+    if (c >= 0x410 && c <= 0x42F) return {c, c + 0x20};
+    if (c >= 0x450 && c <= 0x45F) return {c, c - 0x50};
+    if (c >= 0x400 && c <= 0x40F) return {c, c + 0x50};
+    return {c};
+}
+
+// The text is the name, each letter in either case. UTF-8 codes no character
+// two ways, so at most one case of a letter matches at each place.
+bool sameIgnoringCase(std::string_view text, std::string_view name) {
+    std::size_t at = 0;
+    for (const char32_t c : codePoints(name)) {
+        bool matched = false;
+        for (const char32_t variant : caseVariants(c)) {
+            const std::string bytes = utf8(variant);
+            if (text.substr(at, bytes.size()) == bytes) {
+                at += bytes.size();
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) return false;
+    }
+    return at == text.size();
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::vector<std::string> split(const std::string& s) {
+    std::vector<std::string> parts(1);
+    for (const char c : s) {
+        if (c == '-' || c == '_') {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+// The row a tag or locale name names: the row whose code's subtags are the
+// longest leading run of the tag's own; -1 for none or for no tag.
+int rowByTag(const std::string& text) {
+    static const std::regex locale("([A-Za-z0-9_-]+)(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9_-]+)?");
+    static const std::regex subtag("[A-Za-z0-9]{1,8}");
+    static const std::regex firstSubtag("[A-Za-z]{2,3}|[xX]");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, locale)) return -1;
+    const std::vector<std::string> subtags = split(lower(parts[1].str()));
+    for (const std::string& s : subtags)
+        if (!std::regex_match(s, subtag)) return -1;
+    if (!std::regex_match(subtags[0], firstSubtag)) return -1;
+    int row = -1;
+    std::size_t longest = 0;
+    for (const lirvano::Language& language : lirvano::languages()) {
+        const std::vector<std::string> code = split(lower(language.code));
+        if (code.size() <= subtags.size() && code.size() > longest &&
+            std::equal(code.begin(), code.end(), subtags.begin())) {
+            row = language.row;
+            longest = code.size();
+        }
+    }
+    return row;
+}
+
+// The row the text names; -1 for none.
+int namedRow(std::string_view text) {
+    for (const lirvano::Language& language : lirvano::languages())
+        if (sameIgnoringCase(text, language.englishName) || sameIgnoringCase(text, language.caption))
+            return language.row;
+    // "0" ... "22", and a leading zero on a single digit.
+    if (!text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string_view::npos) {
+        const int row = std::stoi(std::string(text));
+        return row < static_cast<int>(lirvano::languages().size()) ? row : -1;
+    }
+    return rowByTag(std::string(text));
 }
 
 [[noreturn]] void failure(const char* what, std::string_view text) {
@@ -50,19 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const lirvano::Language* found = lirvano::findLanguage(text);
     const lirvano::LanguageList languages = lirvano::languages();
-    const long digits = digitsValue(text);
-
-    if (found != nullptr) {
-        if (found->row < 0 || static_cast<std::size_t>(found->row) >= languages.size() ||
-            found != &languages[static_cast<std::size_t>(found->row)])
-            failure("found a language that is not one of languages()", text);
-        if (!namesByText(text, *found) && digits != found->row) failure("found a language the text does not name", text);
-    }
-    for (const lirvano::Language& language : languages) {
-        // The row as the chooser counts it: "0" ... "22", no leading zeros.
-        const bool namesRow = digits == language.row && (text.size() == 1 || text[0] != '0');
-        if ((namesByText(text, language) || namesRow) && found != &language)
-            failure(found == nullptr ? "found nothing for a language's name" : "found another language", text);
-    }
+    if (found != nullptr && (found->row < 0 || static_cast<std::size_t>(found->row) >= languages.size() ||
+                             found != &languages[static_cast<std::size_t>(found->row)]))
+        failure("found a language that is not one of languages()", text);
+    const int expected = namedRow(text);
+    if (expected < 0 && found != nullptr) failure("found a language the text does not name", text);
+    if (expected >= 0 && found == nullptr) failure("found nothing for a language's name", text);
+    if (expected >= 0 && found->row != expected) failure("found another language", text);
     return 0;
 }

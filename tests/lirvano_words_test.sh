@@ -70,8 +70,8 @@ check 0 "$ru21stored" '' ru --stored 21
 check 0 "$ru21stored" '' ru 21 --stored
 check 0 "$ru21stored" '' --unicode ru 21 --stored
 check 0 "$ru21" '' --stored ru 21 --unicode
-check 0 $'21\tεικοσι ενας\n' '' el 21
-check 0 $'21\tεικοσι ενας\n' '' el --unicode 21
+check 0 $'21\tείκοσι ένας\n' '' el 21
+check 0 $'21\tείκοσι ένας\n' '' el --unicode 21
 check 0 $'21\teikosi enaV\n' '' el 21 --stored
 check 0 $'999\tdewätócot dewänocto dewätó \n1000\todna tßcäya \n1001\todna tßcäya odin \n' '' --stored ru 999 1001
 check 0 $'999\tдевятьсот девяносто девять\n1000\tодна тысяча\n1001\tодна тысяча один\n' '' ru 999 1001

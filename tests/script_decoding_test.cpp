@@ -63,7 +63,7 @@ TEST(ScriptDecoding, GivesRealWordsForEveryKindOfRow) {
         {0, 1000, u"одна тысяча"},
         {0, 10000, u"десять тысяч"},
         {0, 1, u"один"},
-        {5, 21, u"εικοσι ενας"},
+        {5, 21, u"είκοσι ένας"},  // decoded, then accented
         {7, 21, u"二十一"},
         {12, 5, u"pięć"},
         {17, 4, u"čtyři"},
@@ -81,6 +81,19 @@ TEST(ScriptDecoding, GivesRealWordsForEveryKindOfRow) {
         trim(real);
         EXPECT_EQ(test::utf8(real), test::utf8(c.real)) << "row " << c.row << ", " << c.n;
     }
+}
+
+// Decoding is letter by letter; the row's respellings then change whole
+// words only: not the blanks around them, not a word that merely holds one.
+TEST(ScriptDecoding, RespellsWholeWordsAfterDecoding) {
+    EXPECT_EQ(test::utf8(toUnicode(&Orvik05gDecoding, u" eikosi enaV ")), " εικοσι ενας ");
+    const Respelling table[] = {{u"ab", u"áb"}, {u"c", u"ç"}, {u"abd", u"ábd"}, {u"aa", u"àa"}};
+    const auto ordered = inPlainOrder(table);
+    const Respellings respellings{ordered.data(), ordered.size()};
+    EXPECT_EQ(test::utf8(respelled(&respellings, u" ab  c\tabc ab aa abd b")), test::utf8(u" áb  ç\tabc áb àa ábd b"));
+    EXPECT_EQ(test::utf8(respelled(&respellings, u"")), "");
+    EXPECT_EQ(test::utf8(respelled(nullptr, u" ab ")), " ab ");
+    EXPECT_EQ(test::utf8(ToUnicode(5, u" duo ciliadeV ")), test::utf8(u" δύο χιλιάδες "));
 }
 
 TEST(ScriptDecoding, LeavesTextAboveLatin1AndUnmappedRowsAlone) {

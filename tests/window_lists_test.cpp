@@ -249,7 +249,7 @@ TEST(WindowLists, RowsThatDoNotFitShowTheirWholeWordsInRealLettersAsATooltip) {
         {Russian, "999999984",
          "девятьсот девяносто девять миллионов девятьсот девяносто девять тысяч девятьсот восемьдесят четыре"},
         {Greek, "878878874",
-         "οχτακοσιοι εβδομηντα οχτω εκατομμυρια οχτακοσιοι εβδομηντα οχτω χιλιαδες οχτακοσιοι εβδομηντα τεσσερις"},
+         "οχτακόσιοι εβδομήντα οχτώ εκατομμύρια οχτακόσιοι εβδομήντα οχτώ χιλιάδες οχτακόσιοι εβδομήντα τέσσερις"},
         {Polish, "77777999",
          "siedemdziesiąt siedem milionów siedemset siedemdziesiąt siedem tysięcy dziewięćset dziewięćdziesiąt "
          "dziewięć"},

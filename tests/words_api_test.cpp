@@ -12,6 +12,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -207,7 +208,6 @@ TEST(WordsApi, FindLanguageByCodeNameCaptionOrRow) {
         {"русский", 0},  {"японский пр.", 8},  {"немецкий \"21\"", 21},  {"язык ООН", 20},
         {"0", 0},  {"8", 8},  {"22", 22},
         {"23", -1},  {"-1", -1},  {"", -1},  {"xx", -1},  {" ru", -1},  {"ru ", -1},  {"Russ", -1},
-        {"РУССКИЙ", -1},  // captions match exactly
     };
     for (const Case& c : cases) {
         const Language* found = findLanguage(c.name);
@@ -224,6 +224,136 @@ TEST(WordsApi, FindLanguageByCodeNameCaptionOrRow) {
     for (const Language& language : languages()) {
         for (const char* name : {language.code, language.englishName, language.caption})
             EXPECT_EQ(findLanguage(name), &language) << name;
+    }
+}
+
+// Names as people and programs write them: a program's own locale, a BCP 47
+// tag with a region or script, a caption in capitals. What names no row of
+// ours stays refused.
+TEST(WordsApi, FindLanguageByLocaleTagOrCaptionInAnyCase) {
+    struct Case {
+        std::string_view name;
+        const char* code;  // nullptr: refused
+    };
+    const Case cases[] = {
+        // POSIX locale names, as LANG, LC_MESSAGES or setlocale() give them.
+        {"ru_RU", "ru"},  {"en_US", "en"},  {"de_DE", "de"},  {"ja_JP", "ja"},  {"de_DE.UTF-8", "de"},
+        {"ru_RU.UTF-8@euro", "ru"},  {"ru.UTF-8", "ru"},  {"ru@euro", "ru"},  {"es_ES.ISO-8859-1", "es"},
+        {"nds_DE.utf8", "nds"},  {"hsb_DE", "hsb"},  {"tr_TR.UTF-8", "tr"},
+        // BCP 47 tags: what we have of them, in any case, '-' or '_'.
+        {"ru-RU", "ru"},  {"ja_Latn", "ja-Latn"},  {"ja-Latn-JP", "ja-Latn"},  {"JA-LATN-jp", "ja-Latn"},
+        {"ja-Jpan-JP", "ja"},  {"EN", "en"},  {"en-GB-oxendict", "en"},  {"de-CH-1996", "de"},
+        {"de-x-order21", "de-x-order21"},  {"DE_X_ORDER21", "de-x-order21"},  {"de-x-order21-JP", "de-x-order21"},
+        {"de-x-other", "de"},  {"x_digsyl", "x-digsyl"},  {"tlh-Latn", "tlh"},
+        // Captions and English names in any case.
+        {"РУССКИЙ", "ru"},  {"Русский", "ru"},  {"ЯПОНСКИЙ ПР.", "ja-Latn"},  {"НЕМЕЦКИЙ \"21\"", "de-x-order21"},
+        {"ЯЗЫК оон", "x-digsyl"},  {"LOW GERMAN", "nds"},
+        // Nothing of ours.
+        {"xx", nullptr},  {"xx_RU", nullptr},  {"000", nullptr},  {"23", nullptr},  {"", nullptr},
+        {"garbage", nullptr},  {"C", nullptr},  {"C.UTF-8", nullptr},  {"POSIX", nullptr},  {"x", nullptr},
+        {"x-other", nullptr},  {"i-klingon", nullptr},  {"ру", nullptr},  {"РУССКИЙ_RU", nullptr},
+        // Not a tag: empty subtags, codesets or modifiers, other characters.
+        {"ru_", nullptr},  {"_ru", nullptr},  {"ru-", nullptr},  {"ru__RU", nullptr},  {"ru-_RU", nullptr},
+        {"ru.", nullptr},  {"ru@", nullptr},  {"ru_RU.@euro", nullptr},  {".UTF-8", nullptr},  {"@euro", nullptr},
+        {"ru RU", nullptr},  {"ru_RU ", nullptr},  {"ru_RU.UTF 8", nullptr},  {"ru-RUSSIANLANG", nullptr},
+        {"r1", nullptr},  {"russ_RU", nullptr},  {std::string_view("ru\0", 3), nullptr},  {"ru/RU", nullptr},
+        // A caption's letter written in a longer encoding than UTF-8 allows,
+        // or cut short, is no letter.
+        {"\xE0\x91\x80усский", nullptr},  {"\xD1усский", nullptr},  {"русски\xD0", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.name) + '"');
+        const Language* found = findLanguage(c.name);
+        if (c.code == nullptr) {
+            EXPECT_EQ(found, nullptr) << found->code;
+        } else {
+            ASSERT_NE(found, nullptr);
+            EXPECT_STREQ(found->code, c.code);
+        }
+    }
+}
+
+// Like std::to_chars, writeWords succeeds whenever the words fit: in a buffer
+// of exactly their size, on every row and in both forms. A converter that
+// wrote a blank and took it back again needed one byte more (German digit
+// order at whole thousands: "zweitausend" fit only in 12 bytes). One byte
+// short, empty or null, the buffer is refused without a byte written past it.
+TEST(WordsApi, WriteWordsSucceedsWheneverTheWordsFit) {
+    // Whole thousands and millions, and a sample of whole thousands over the range.
+    std::vector<std::int32_t> numbers;
+    for (std::int32_t k = 1; k <= 100; ++k) numbers.push_back(k * 1000);
+    for (std::int32_t k = 1; k <= 999; ++k) numbers.push_back(k * 1000000);
+    for (std::int32_t k = 1; k < 1000000; k += 997) numbers.push_back(k * 1000);
+    for (const std::int32_t n : {1001000, 2002000, 21000000, 999999000}) numbers.push_back(n);
+
+    const auto words = [](const Language& language, std::int32_t n, Form form) {
+        std::string out;
+        appendWords(out, language, n, form);
+        return out;
+    };
+    // A row's longest words, as far as changing one digit at a time finds
+    // longer ones, from the longest units, thousands and millions groups.
+    const auto longest = [&](const Language& language, Form form) {
+        const auto longestGroup = [&](std::int32_t scale) {
+            std::int32_t best = 1;
+            for (std::int32_t g = 1; g < 1000; ++g)
+                if (words(language, g * scale, form).size() > words(language, best * scale, form).size()) best = g;
+            return best;
+        };
+        std::int32_t n = longestGroup(1000000) * 1000000 + longestGroup(1000) * 1000 + longestGroup(1);
+        for (bool longer = true; longer;) {
+            longer = false;
+            for (std::int32_t scale = 1; scale <= 100000000; scale *= 10)
+                for (std::int32_t digit = 0; digit <= 9; ++digit) {
+                    const std::int32_t m = n - (n / scale % 10) * scale + digit * scale;
+                    if (m >= minNumber && words(language, m, form).size() > words(language, n, form).size()) {
+                        n = m;
+                        longer = true;
+                    }
+                }
+        }
+        return n;
+    };
+
+    for (const Language& language : languages()) {
+        for (const Form form : {Form::Stored, Form::Unicode}) {
+            SCOPED_TRACE(std::string(language.code) + (form == Form::Stored ? " stored" : " unicode"));
+            std::vector<std::int32_t> all = numbers;
+            all.push_back(longest(language, form));
+            for (const std::int32_t n : all) {
+                const std::string expected = words(language, n, form);
+                const std::size_t size = expected.size();
+                std::vector<char> buffer(size + 64, '#');
+                char* first = buffer.data();
+                const auto untouchedFrom = [&](std::size_t at) {
+                    return std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(at), buffer.end(),
+                                       [](char b) { return b == '#'; });
+                };
+
+                WordsResult result = writeWords(first, first + size, language, n, form);
+                ASSERT_EQ(result.ec, std::errc()) << n << ": " << size << " bytes for \"" << expected << '"';
+                ASSERT_EQ(result.ptr, first + size) << n;
+                ASSERT_EQ(std::string(first, result.ptr), expected) << n;
+                ASSERT_TRUE(untouchedFrom(size)) << n;
+
+                if (size > 0) {
+                    std::fill(buffer.begin(), buffer.end(), '#');
+                    result = writeWords(first, first + size - 1, language, n, form);
+                    ASSERT_EQ(result.ec, std::errc::value_too_large) << n;
+                    ASSERT_EQ(result.ptr, first + size - 1) << n;
+                    ASSERT_TRUE(untouchedFrom(size - 1)) << n;
+                }
+                std::fill(buffer.begin(), buffer.end(), '#');
+                result = writeWords(first, first, language, n, form);
+                ASSERT_EQ(result.ec, std::errc::value_too_large) << n;
+                ASSERT_EQ(result.ptr, first) << n;
+                ASSERT_TRUE(untouchedFrom(0)) << n;
+
+                result = writeWords(nullptr, nullptr, language, n, form);
+                ASSERT_EQ(result.ec, std::errc::value_too_large) << n;
+                ASSERT_EQ(result.ptr, nullptr) << n;
+            }
+        }
     }
 }
 

@@ -56,15 +56,25 @@ constexpr Word NoSuffix = u"";
 // Only the units, thousands and millions groups are spelled; higher digits are
 // dropped. The groups are written from the millions down, the words of each
 // group value worked out once; the blank after "tausend "/"million " separates
-// it from the next group, and is dropped when no group follows. A negative
+// it from the next group, and is left out when no group follows: never
+// written, so that words of exactly the buffer's size fit it. A negative
 // number has no positive group and so yields the same empty text as zero.
 template <class Char, class Out>
 void German21Compose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
     if (n <= 0) return;
-    out += t[MillionsTable][(n / 1000000) % 1000];
-    out += t[ThousandsTable][(n / 1000) % 1000];
-    out += t[UnitsTable][n % 1000];
-    if (!out.empty() && out.back() == ' ') out.pop_back();
+    const auto millions = t[MillionsTable][(n / 1000000) % 1000];
+    const auto thousands = t[ThousandsTable][(n / 1000) % 1000];
+    const auto units = t[UnitsTable][n % 1000];
+    if (!units.empty()) {
+        out += millions;
+        out += thousands;
+        out += units;
+    } else if (!thousands.empty()) {
+        out += millions;
+        out += thousands.substr(0, thousands.size() - 1);
+    } else if (!millions.empty()) {
+        out += millions.substr(0, millions.size() - 1);
+    }
 }
 
 PieceTables German21Tables() {

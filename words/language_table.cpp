@@ -14,34 +14,37 @@ namespace lirvano {
 // Rows in a script font decode through that font's map; rows in Verdana are
 // real text already, except Esperanto's "û" for ŭ. The digit-syllable and the
 // German digit-order rows have no language of their own: private-use tags.
+// Greek's real letters take the accents its stored words cannot show.
 const std::array<LanguageRow, LanguageCount> LanguageTable = {{
-    {"ru", "Russian", LIRVANO_CAPTION("Languages", "русский"), RussianWords, "Orvik05r", 10, &Orvik05rDecoding, &RussianPieces},
-    {"da", "Danish", LIRVANO_CAPTION("Languages", "датский"), DanishWords, "Verdana", 10, nullptr, &DanishPieces},
-    {"de", "German", LIRVANO_CAPTION("Languages", "немецкий"), GermanWords, "Verdana", 10, nullptr, &GermanPieces},
-    {"eo", "Esperanto", LIRVANO_CAPTION("Languages", "эсперанто"), EsperantoWords, "Verdana", 10, &EsperantoDecoding, &EsperantoPieces},
-    {"fr", "French", LIRVANO_CAPTION("Languages", "французский"), FrenchWords, "Verdana", 10, nullptr, &FrenchPieces},
-    {"el", "Greek", LIRVANO_CAPTION("Languages", "греческий"), GreekWords, "Orvik05g", 10, &Orvik05gDecoding, &GreekPieces},
-    {"it", "Italian", LIRVANO_CAPTION("Languages", "итальянский"), ItalianWords, "Verdana", 10, nullptr, &ItalianPieces},
-    {"ja", "Japanese", LIRVANO_CAPTION("Languages", "японский"), JapaneseWords, "Orvik08b", 9, &Orvik08bDecoding, &JapanesePieces},
-    {"ja-Latn", "Japanese (romaji)", LIRVANO_CAPTION("Languages", "японский пр."), JapaneseRomajiWords, "Verdana", 10, nullptr, &JapaneseRomajiPieces},
-    {"la", "Latin", LIRVANO_CAPTION("Languages", "латинский"), LatinWords, "Verdana", 10, nullptr, &LatinPieces},
-    {"nl", "Dutch", LIRVANO_CAPTION("Languages", "голландский"), DutchWords, "Verdana", 10, nullptr, &DutchPieces},
-    {"nds", "Low German", LIRVANO_CAPTION("Languages", "нижненемецкий"), LowGermanWords, "Verdana", 10, nullptr, &LowGermanPieces},
-    {"pl", "Polish", LIRVANO_CAPTION("Languages", "польский"), PolishWords, "Orvik05x", 10, &Orvik05xDecoding, &PolishPieces},
-    {"en", "English", LIRVANO_CAPTION("Languages", "английский"), EnglishWords, "Verdana", 10, nullptr, &EnglishPieces},
-    {"sv", "Swedish", LIRVANO_CAPTION("Languages", "шведский язык"), SwedishWords, "Verdana", 10, nullptr, &SwedishPieces},
-    {"hsb", "Sorbian", LIRVANO_CAPTION("Languages", "лужицкий"), SorbianWords, "Orvik05x", 10, &Orvik05xDecoding, &SorbianPieces},
-    {"es", "Spanish", LIRVANO_CAPTION("Languages", "испанский"), SpanishWords, "Verdana", 10, nullptr, &SpanishPieces},
-    {"cs", "Czech", LIRVANO_CAPTION("Languages", "чешский"), CzechWords, "Orvik05x", 10, &Orvik05xDecoding, &CzechPieces},
-    {"tr", "Turkish", LIRVANO_CAPTION("Languages", "турецкий"), TurkishWords, "Orvik05x", 10, &Orvik05xDecoding, &TurkishPieces},
-    {"hu", "Hungarian", LIRVANO_CAPTION("Languages", "венгерский"), HungarianWords, "Orvik05x", 10, &Orvik05xDecoding, &HungarianPieces},
-    {"x-digsyl", "Digit syllables", LIRVANO_CAPTION("Languages", "язык ООН"), DigitSyllableWords, "Verdana", 10, nullptr, &DigitSyllablePieces},
-    {"de-x-order21", "German digit order", LIRVANO_CAPTION("Languages", "немецкий \"21\""), German21Words, "Verdana", 10, nullptr, &German21Pieces},
-    {"tlh", "Klingon", LIRVANO_CAPTION("Languages", "клингон"), KlingonWords, "Verdana", 10, nullptr, &KlingonPieces},
+    {"ru", "Russian", LIRVANO_CAPTION("Languages", "русский"), RussianWords, "Orvik05r", 10, &Orvik05rDecoding, &RussianPieces, nullptr},
+    {"da", "Danish", LIRVANO_CAPTION("Languages", "датский"), DanishWords, "Verdana", 10, nullptr, &DanishPieces, nullptr},
+    {"de", "German", LIRVANO_CAPTION("Languages", "немецкий"), GermanWords, "Verdana", 10, nullptr, &GermanPieces, nullptr},
+    {"eo", "Esperanto", LIRVANO_CAPTION("Languages", "эсперанто"), EsperantoWords, "Verdana", 10, &EsperantoDecoding, &EsperantoPieces, nullptr},
+    {"fr", "French", LIRVANO_CAPTION("Languages", "французский"), FrenchWords, "Verdana", 10, nullptr, &FrenchPieces, nullptr},
+    {"el", "Greek", LIRVANO_CAPTION("Languages", "греческий"), GreekWords, "Orvik05g", 10, &Orvik05gDecoding, &GreekPieces, &GreekAccents},
+    {"it", "Italian", LIRVANO_CAPTION("Languages", "итальянский"), ItalianWords, "Verdana", 10, nullptr, &ItalianPieces, nullptr},
+    {"ja", "Japanese", LIRVANO_CAPTION("Languages", "японский"), JapaneseWords, "Orvik08b", 9, &Orvik08bDecoding, &JapanesePieces, nullptr},
+    {"ja-Latn", "Japanese (romaji)", LIRVANO_CAPTION("Languages", "японский пр."), JapaneseRomajiWords, "Verdana", 10, nullptr, &JapaneseRomajiPieces, nullptr},
+    {"la", "Latin", LIRVANO_CAPTION("Languages", "латинский"), LatinWords, "Verdana", 10, nullptr, &LatinPieces, nullptr},
+    {"nl", "Dutch", LIRVANO_CAPTION("Languages", "голландский"), DutchWords, "Verdana", 10, nullptr, &DutchPieces, nullptr},
+    {"nds", "Low German", LIRVANO_CAPTION("Languages", "нижненемецкий"), LowGermanWords, "Verdana", 10, nullptr, &LowGermanPieces, nullptr},
+    {"pl", "Polish", LIRVANO_CAPTION("Languages", "польский"), PolishWords, "Orvik05x", 10, &Orvik05xDecoding, &PolishPieces, nullptr},
+    {"en", "English", LIRVANO_CAPTION("Languages", "английский"), EnglishWords, "Verdana", 10, nullptr, &EnglishPieces, nullptr},
+    {"sv", "Swedish", LIRVANO_CAPTION("Languages", "шведский язык"), SwedishWords, "Verdana", 10, nullptr, &SwedishPieces, nullptr},
+    {"hsb", "Sorbian", LIRVANO_CAPTION("Languages", "лужицкий"), SorbianWords, "Orvik05x", 10, &Orvik05xDecoding, &SorbianPieces, nullptr},
+    {"es", "Spanish", LIRVANO_CAPTION("Languages", "испанский"), SpanishWords, "Verdana", 10, nullptr, &SpanishPieces, nullptr},
+    {"cs", "Czech", LIRVANO_CAPTION("Languages", "чешский"), CzechWords, "Orvik05x", 10, &Orvik05xDecoding, &CzechPieces, nullptr},
+    {"tr", "Turkish", LIRVANO_CAPTION("Languages", "турецкий"), TurkishWords, "Orvik05x", 10, &Orvik05xDecoding, &TurkishPieces, nullptr},
+    {"hu", "Hungarian", LIRVANO_CAPTION("Languages", "венгерский"), HungarianWords, "Orvik05x", 10, &Orvik05xDecoding, &HungarianPieces, nullptr},
+    {"x-digsyl", "Digit syllables", LIRVANO_CAPTION("Languages", "язык ООН"), DigitSyllableWords, "Verdana", 10, nullptr, &DigitSyllablePieces, nullptr},
+    {"de-x-order21", "German digit order", LIRVANO_CAPTION("Languages", "немецкий \"21\""), German21Words, "Verdana", 10, nullptr, &German21Pieces, nullptr},
+    {"tlh", "Klingon", LIRVANO_CAPTION("Languages", "клингон"), KlingonWords, "Verdana", 10, nullptr, &KlingonPieces, nullptr},
 }};
 
 std::u16string ToUnicode(std::size_t row, std::u16string_view text) {
-    return toUnicode(row < LanguageTable.size() ? LanguageTable[row].decoding : nullptr, text);
+    if (row >= LanguageTable.size()) return std::u16string(text);
+    const LanguageRow& language = LanguageTable[row];
+    return respelled(language.respellings, toUnicode(language.decoding, text));
 }
 
 }  // namespace lirvano

@@ -23,13 +23,14 @@ struct LanguageRow {
     int fontSize;          // in points
     const Decoding* decoding;  // from the stored words to real Unicode; null: they are already
     const PieceWords* pieces;  // the converter's pieces, for its UTF-8 words
+    const Respellings* respellings;  // words that the decoded letters alone misspell; null: none
 };
 
 constexpr std::size_t LanguageCount = 23;
 
 extern const std::array<LanguageRow, LanguageCount> LanguageTable;
 
-// A row's words in real Unicode (blanks kept).
+// A row's words in real Unicode (blanks kept): decoded, then respelled.
 std::u16string ToUnicode(std::size_t row, std::u16string_view text);
 
 }  // namespace lirvano

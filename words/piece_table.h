@@ -39,6 +39,9 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     Utf8Text substr(std::size_t first) const { return Utf8Text(data_ + first, size_ - first); }
+    // The first `count` bytes of the text from `first` on: still followed by
+    // readable bytes of its table, so the same whole-block copies work.
+    Utf8Text substr(std::size_t first, std::size_t count) const { return Utf8Text(data_ + first, count); }
     operator std::string_view() const { return std::string_view(data_, size_); }
 
 private:
@@ -215,9 +218,10 @@ public:
         next_ += size;
         return *this;
     }
+    // No back() or pop_back(): a text is written only when it belongs to the
+    // words, so that words that fit the caller's buffer exactly are never
+    // refused for a byte that would have been taken back.
     bool empty() const { return next_ == first_; }
-    char back() const { return next_[-1]; }
-    void pop_back() { --next_; }
 
     char* begin() const { return first_; }
     char* end() const { return next_; }

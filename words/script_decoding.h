@@ -3,6 +3,7 @@
 // point becomes the letter that the row's font draws for it.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,49 @@ extern const Decoding EsperantoDecoding;
 // The text with every stored code point replaced by its real letter; a null
 // decoding leaves the text as it is.
 std::u16string toUnicode(const Decoding* decoding, std::u16string_view text);
+void decodeInPlace(const Decoding* decoding, std::u16string& text);
+
+// A word that its decoded letters alone misspell, and how it is written.
+struct Respelling {
+    std::u16string_view plain;    // as decoded, letter by letter
+    std::u16string_view written;  // as a native writer spells it
+};
+
+// The order of a row's respellings: shorter plain words first, words of one
+// length in the order of their code units (mostly told apart by length alone).
+constexpr bool plainOrder(std::u16string_view a, std::u16string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+// A table of respellings in plainOrder, for looking words up by halves; a
+// row's source keeps whatever order reads best.
+template <std::size_t N>
+constexpr std::array<Respelling, N> inPlainOrder(const Respelling (&table)[N]) {
+    std::array<Respelling, N> sorted{};
+    for (std::size_t i = 0; i < N; ++i) {
+        std::size_t k = i;
+        for (; k > 0 && plainOrder(table[i].plain, sorted[k - 1].plain); --k) sorted[k] = sorted[k - 1];
+        sorted[k] = table[i];
+    }
+    return sorted;
+}
+
+// The respellings of one row, for the words that need one, in plainOrder
+// (made by inPlainOrder).
+struct Respellings {
+    const Respelling* first;
+    std::size_t count;
+};
+
+// Greek is stored without its accents (the script font draws none): every
+// word the Greek converter writes, with its monotonic accent.
+extern const Respellings GreekAccents;
+
+// The text with every word (a run of characters above U+0020) that has a
+// respelling replaced by it; blanks and other words stay. Null respellings
+// leave the text as it is.
+std::u16string respelled(const Respellings* respellings, std::u16string_view text);
+// The same, appended to out.
+void appendRespelled(std::u16string& out, const Respellings* respellings, std::u16string_view text);
 
 }  // namespace lirvano

@@ -27,17 +27,6 @@ const std::array<Language, LanguageCount> Languages = [] {
     return all;
 }();
 
-bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 [[noreturn]] __attribute__((cold, noinline)) void throwNotOurs() {
     throw std::invalid_argument("lirvano: not a language of languages()");
 }
@@ -67,21 +56,41 @@ struct Utf8Pieces {
     std::size_t bound = 0;
 };
 
-Utf8Pieces utf8PiecesOf(const LanguageRow& row, const Decoding* decoding) {
+Utf8Pieces utf8PiecesOf(std::size_t row, Form form) {
+    const LanguageRow& language = LanguageTable[row];
     Utf8Pieces made;
-    made.compose = row.pieces->compose;
-    const PieceTables source = row.pieces->tables();
+    made.compose = language.pieces->compose;
+    const PieceTables source = language.pieces->tables();
     made.tables.reserve(source.count);
     for (std::size_t i = 0; i < source.count; ++i) {
-        made.tables.push_back(source.first[i].utf8(decoding));
+        const PieceTable& stored = source.first[i];
+        if (form == Form::Stored) {
+            made.tables.push_back(stored.utf8(nullptr));
+        } else if (language.respellings == nullptr) {
+            made.tables.push_back(stored.utf8(language.decoding));
+        } else {
+            // Respelled here, once: a number's words are then copies as usual.
+            std::u16string decoded;
+            std::size_t chars = 0;
+            for (std::size_t k = 0; k < stored.size(); ++k) chars += stored[static_cast<std::int64_t>(k)].size();
+            const PieceTable real(
+                static_cast<int>(stored.size()),
+                [&](int k, std::u16string& text) {
+                    decoded.assign(stored[k]);
+                    decodeInPlace(language.decoding, decoded);
+                    appendRespelled(text, language.respellings, decoded);
+                },
+                stored.uses(), chars + chars / 8);
+            made.tables.push_back(real.utf8(nullptr));
+        }
         made.bound += made.tables.back().longest() * static_cast<std::size_t>(made.tables.back().uses());
     }
     return made;
 }
 
 // Made on first use, per row and form: a program that spells in one language
-// pays for that language only. Rows whose words are real text already use
-// the stored set for both forms.
+// pays for that language only. Rows whose words are real text already (no
+// decoding, no respelling) use the stored set for both forms.
 std::array<std::array<std::optional<Utf8Pieces>, 2>, LanguageCount> Utf8Storage;
 std::array<std::array<std::atomic<const Utf8Pieces*>, 2>, LanguageCount> Utf8Ready;
 std::mutex Utf8Building;
@@ -92,12 +101,11 @@ std::size_t formIndex(Form form) { return form == Form::Unicode ? 1 : 0; }
 const Utf8Pieces* buildUtf8Pieces(std::size_t row, Form form) {
     std::atomic<const Utf8Pieces*>& ready = Utf8Ready[row][formIndex(form)];
     if (const Utf8Pieces* made = ready.load(std::memory_order_relaxed)) return made;
-    const Decoding* decoding = form == Form::Unicode ? LanguageTable[row].decoding : nullptr;
     const Utf8Pieces* made = nullptr;
-    if (form == Form::Unicode && decoding == nullptr) {
+    if (form == Form::Unicode && LanguageTable[row].decoding == nullptr && LanguageTable[row].respellings == nullptr) {
         made = buildUtf8Pieces(row, Form::Stored);
     } else {
-        made = &Utf8Storage[row][formIndex(form)].emplace(utf8PiecesOf(LanguageTable[row], decoding));
+        made = &Utf8Storage[row][formIndex(form)].emplace(utf8PiecesOf(row, form));
     }
     ready.store(made, std::memory_order_release);
     return made;
@@ -131,20 +139,146 @@ inline std::string_view compose(std::size_t row, std::int32_t n, Form form, char
 
 LanguageList languages() noexcept { return LanguageList(Languages.data(), Languages.size()); }
 
+namespace {
+
+// Language names are matched without regard to case, in the scripts they are
+// written in (Latin and Cyrillic), without allocating: the texts are compared
+// a code point at a time.
+
+// The code point of well-formed UTF-8 at text[at], or for any other byte that
+// byte plus 0x110000 (no character's value, so it equals only the same byte);
+// `at` moves past what was read.
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t least = 0;  // the smallest value that needs this many bytes
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, c = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, c = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, c = lead & 0x07, least = 0x10000;
+    }
+    bool wellFormed = length != 0 && at + length <= text.size();
+    for (std::size_t i = 1; wellFormed && i < length; ++i) {
+        wellFormed = (byte(at + i) & 0xC0) == 0x80;
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    wellFormed = wellFormed && c >= least && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+    if (!wellFormed) {
+        ++at;
+        return 0x110000 + lead;
+    }
+    at += length;
+    return c;
+}
+
+// The small letter of a capital in ASCII, Latin-1, Latin Extended-A and basic
+// Cyrillic (U+0400 ... U+045F); any other code point as it is.
+char32_t folded(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;  // А ... Я
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;  // Ѐ ... Џ
+    if (c == 0x178) return 0xFF;                    // Ÿ
+    // Latin Extended-A pairs capital and small, the capital first; İ and ı
+    // (U+0130, U+0131) have no such partner.
+    const bool evenCapital = (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+    const bool oddCapital = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((evenCapital && c % 2 == 0) || (oddCapital && c % 2 == 1)) return c + 1;
+    return c;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+        if (folded(nextCodePoint(a, i)) != folded(nextCodePoint(b, j))) return false;
+    return i == a.size() && j == b.size();
+}
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiAlnum(char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); }
+bool isSeparator(char c) { return c == '-' || c == '_'; }
+
+// A tag against a row's code: the same subtags in any ASCII case, joined by
+// '-' or '_'.
+bool sameTag(std::string_view tag, std::string_view code) {
+    if (tag.size() != code.size()) return false;
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+        char x = tag[i], y = code[i];
+        if (isSeparator(x) && isSeparator(y)) continue;
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The ending of a POSIX locale name after its '.' or '@': "UTF-8", "euro".
+bool isLocalePart(std::string_view part) {
+    if (part.empty()) return false;
+    for (const char c : part)
+        if (!isAsciiAlnum(c) && !isSeparator(c)) return false;
+    return true;
+}
+
+// A locale name (language[_territory][.codeset][@modifier]) or a BCP 47 tag,
+// by its language and script: the whole tag, then the tag with its last
+// subtag left off, and so on, as RFC 4647 looks a tag up. Subtags are 1 ... 8
+// letters or digits, the first of them 2 ... 3 letters or the private-use "x".
+const Language* findByTag(std::string_view name) noexcept {
+    std::string_view tag = name;
+    if (const std::size_t at = tag.find('@'); at != std::string_view::npos) {
+        if (!isLocalePart(tag.substr(at + 1))) return nullptr;
+        tag = tag.substr(0, at);
+    }
+    if (const std::size_t dot = tag.find('.'); dot != std::string_view::npos) {
+        if (!isLocalePart(tag.substr(dot + 1))) return nullptr;
+        tag = tag.substr(0, dot);
+    }
+    std::size_t subtag = 0;  // length of the subtag being read
+    std::size_t firstSubtag = 0;
+    for (std::size_t i = 0; i <= tag.size(); ++i) {
+        if (i == tag.size() || isSeparator(tag[i])) {
+            if (subtag == 0) return nullptr;  // "", "ru_", "ru--RU"
+            if (firstSubtag == 0) firstSubtag = subtag;
+            subtag = 0;
+        } else if (isAsciiAlnum(tag[i]) && subtag < 8) {
+            if (firstSubtag == 0 && !isAsciiLetter(tag[i])) return nullptr;
+            ++subtag;
+        } else {
+            return nullptr;
+        }
+    }
+    if (firstSubtag > 3 || (firstSubtag == 1 && tag[0] != 'x' && tag[0] != 'X')) return nullptr;
+    for (std::size_t end = tag.size(); end != 0;) {
+        const std::string_view prefix = tag.substr(0, end);
+        for (const Language& language : Languages)
+            if (sameTag(prefix, language.code)) return &language;
+        end = prefix.find_last_of("-_");
+        if (end == std::string_view::npos) break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 const Language* findLanguage(std::string_view name) noexcept {
     for (const Language& language : Languages) {
-        if (equalIgnoringAsciiCase(name, language.code) || equalIgnoringAsciiCase(name, language.englishName) ||
-            name == language.caption)
+        if (equalIgnoringCase(name, language.englishName) || equalIgnoringCase(name, language.caption))
             return &language;
     }
     // The row in plain decimal digits, as the chooser counts from 0.
-    if (name.empty() || name.size() > 2) return nullptr;
-    std::size_t row = 0;
-    for (const char c : name) {
-        if (c < '0' || c > '9') return nullptr;
-        row = row * 10 + static_cast<std::size_t>(c - '0');
+    if (!name.empty() && name.size() <= 2 && name.find_first_not_of("0123456789") == std::string_view::npos) {
+        std::size_t row = 0;
+        for (const char c : name) row = row * 10 + static_cast<std::size_t>(c - '0');
+        return row < Languages.size() ? &Languages[row] : nullptr;
     }
-    return row < Languages.size() ? &Languages[row] : nullptr;
+    return findByTag(name);
 }
 
 namespace {

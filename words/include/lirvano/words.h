@@ -47,8 +47,24 @@ private:
 
 LanguageList languages() noexcept;
 
-// A language by its code or English name (both case-insensitive), its caption,
-// or its row written in decimal ("0" ... "22"); nullptr when none matches.
+// A language by any of these names; nullptr when none names one of ours:
+// - its English name or its caption, in any case ("Russian", "RUSSIAN",
+//   "русский", "Русский", "РУССКИЙ"; Latin and Cyrillic letters are folded);
+// - its row in decimal digits, "0" ... "22" (one or two digits: "07" too);
+// - its code, or a BCP 47 tag or POSIX locale name that comes down to it, in
+//   any ASCII case and with '-' or '_' between subtags: the whole tag is
+//   looked up, then without its last subtag, and so on (RFC 4647 lookup), so
+//   a region, variant or extension we do not have is left off: "ja-Latn-JP"
+//   is "ja-Latn", "ja_JP" is "ja", "de-x-order21" the German digit order and
+//   "de-DE" German. A locale's codeset and modifier are ignored when they are
+//   there and not empty: "ru_RU.UTF-8@euro" is Russian.
+// So a program may pass its own locale as it has it, e.g. the value of
+// LC_MESSAGES, LC_ALL or LANG, or what setlocale(LC_MESSAGES, nullptr) returns,
+// and fall back to a language of its choice on nullptr ("C", "POSIX" and
+// languages we do not have name none). A tag's subtags are 1 ... 8 ASCII
+// letters and digits, the first 2 or 3 letters (or "x" for a private-use
+// tag); a tag with an empty subtag ("ru_", "ru--RU") or any other character
+// (a blank too: " ru") names none. Never throws, never allocates.
 const Language* findLanguage(std::string_view name) noexcept;
 
 // The numbers every language spells.
@@ -57,10 +73,12 @@ constexpr std::int32_t maxNumber = 999999999;
 
 // How the words come out:
 // - Unicode: in real letters, without the converter's outer blanks (the text
-//   the desktop program copies to the clipboard);
-// - Stored: exactly the converter's own text, blanks kept; five languages are
+//   the desktop program copies to the clipboard); Greek with its accents
+//   ("είκοσι ένας");
+// - Stored: exactly the converter's own text, blanks kept; eight languages
+//   (Russian, Greek, Japanese, Polish, Sorbian, Czech, Turkish, Hungarian) are
 //   stored in a private transliteration that reads right only in the desktop
-//   program's script fonts.
+//   program's script fonts, and Greek is stored without its accents.
 enum class Form : unsigned char { Unicode, Stored };
 
 // The words of n. Throw std::out_of_range for n outside minNumber ... maxNumber
@@ -72,13 +90,15 @@ std::string spellStored(const Language& language, std::int32_t n);
 // without an allocation per number. Throws as spell does.
 void appendWords(std::string& out, const Language& language, std::int32_t n, Form form = Form::Unicode);
 
-// Writes the words of n into [first, last) like std::to_chars: on success ptr
-// is one past the last byte written and ec is std::errc(); when they do not
-// fit, ptr is last, ec is std::errc::value_too_large and the buffer's content
-// is unspecified. No allocation. Throws as spell does. maxWordsBytes bytes
-// always suffice, with room to spare: the words of any 32-bit number in any
-// language and form take at most 239 bytes (by the tables they are made of),
-// and those of 1 ... 999,999,999 at most 216.
+// Writes the words of n into [first, last) like std::to_chars: whenever they
+// fit (last - first at least their size in bytes, in every language and form)
+// they are written, ptr is one past their last byte and ec is std::errc();
+// otherwise, and for a null or reversed range, ptr is last, ec is
+// std::errc::value_too_large and the buffer's content is unspecified. No
+// allocation. Throws as spell does. maxWordsBytes bytes always suffice, with
+// room to spare: the words of any 32-bit number in any language and form take
+// at most 239 bytes (by the tables they are made of), and those of
+// 1 ... 999,999,999 at most 216.
 struct WordsResult {
     char* ptr;
     std::errc ec;
