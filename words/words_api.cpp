@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "attributes.h"
 #include "language_table.h"
 #include "piece_table.h"
 #include "script_decoding.h"
@@ -27,11 +28,11 @@ const std::array<Language, LanguageCount> Languages = [] {
     return all;
 }();
 
-[[noreturn]] __attribute__((cold, noinline)) void throwNotOurs() {
+[[noreturn]] LIRVANO_COLD void throwNotOurs() {
     throw std::invalid_argument("lirvano: not a language of languages()");
 }
 
-[[noreturn]] __attribute__((cold, noinline)) void throwOutOfRange(std::int32_t n) {
+[[noreturn]] LIRVANO_COLD void throwOutOfRange(std::int32_t n) {
     throw std::out_of_range("lirvano: " + std::to_string(n) + " is outside the range " + std::to_string(minNumber) +
                             " ... " + std::to_string(maxNumber));
 }
@@ -318,7 +319,7 @@ namespace {
 
 // The words did not fit in [first, last) with their outer blanks; without them
 // they may. Out of writeWords' way: it keeps no such buffer on its stack.
-__attribute__((noinline)) WordsResult writeTrimmedOnly(char* first, char* last, std::size_t row, std::int32_t n,
+LIRVANO_NOINLINE WordsResult writeTrimmedOnly(char* first, char* last, std::size_t row, std::int32_t n,
                                                        Form form) {
     if (form != Form::Unicode) return {last, std::errc::value_too_large};
     char buffer[maxWordsBytes + Utf8Text::Padding];

@@ -81,8 +81,9 @@ constexpr std::int32_t maxNumber = 999999999;
 //   program's script fonts, and Greek is stored without its accents.
 enum class Form : unsigned char { Unicode, Stored };
 
-// The words of n. Throw std::out_of_range for n outside minNumber ... maxNumber
-// and std::invalid_argument for a Language that is not one of languages().
+// The words of n. Throw std::out_of_range for n outside minNumber ... maxNumber.
+// A Language is taken by its row: one of languages() or a copy of one; a row
+// outside 0 ... languages().size() - 1 throws std::invalid_argument.
 std::string spell(const Language& language, std::int32_t n);
 std::string spellStored(const Language& language, std::int32_t n);
 
@@ -109,7 +110,7 @@ constexpr std::size_t maxWordsBytes = 512;
 // Like appendWords for any 32-bit n, unchecked: the converter's own result,
 // which outside minNumber ... maxNumber may be empty or ignore the digits above
 // the millions. For checks and experiments; throws only std::invalid_argument
-// for a foreign Language.
+// for a Language whose row is not one of languages().
 void appendWordsUnchecked(std::string& out, const Language& language, std::int32_t n, Form form = Form::Unicode);
 
 // The library's version, "major.minor.patch".
