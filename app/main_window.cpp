@@ -16,7 +16,7 @@
 #include "about_dialog.h"
 #include "button.h"
 #include "language_table.h"
-#include "read_bound.h"
+#include "range_bound.h"
 #include "save_run.h"
 #include "script_fonts.h"
 #include "tick_count.h"
@@ -147,7 +147,7 @@ QIcon programIcon() {
 }  // namespace
 
 std::int32_t readBound(const QLineEdit* edit) {
-    return ParseInteger(edit->text().toStdU16String()).value_or(0);
+    return readRangeBound(*edit);
 }
 
 MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
