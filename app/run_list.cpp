@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "run_model.h"
@@ -321,6 +322,22 @@ void RunList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListView::keyPressEvent(event);
+}
+
+// The list's own paint is its border: the rows are the viewport's, and with no
+// horizontal scroll bar there is no corner between the bars. The style draws the
+// border as a one-pixel line on the list's outermost pixels; at a fractional
+// scale (125 %, 175 %) an edge of the list may fall inside a device pixel, and
+// the line then lands on the window's side of it, where painting the list
+// leaves it out: the list loses its top or right border. Half a pixel inwards,
+// the line stays on the list's own device pixels.
+bool RunList::event(QEvent* event) {
+    if (event->type() != QEvent::Paint) return QListView::event(event);
+    QPainter painter(this);
+    const qreal ratio = painter.deviceTransform().m11();
+    if (ratio != std::floor(ratio)) painter.translate(0.5, 0.5);
+    drawFrame(&painter);
+    return true;
 }
 
 void RunList::changeEvent(QEvent* event) {

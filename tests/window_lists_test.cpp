@@ -545,5 +545,60 @@ TEST(WindowLists, TypeAheadFindsTheWordsByTheirRealLetters) {
     }
 }
 
+// The darkest grey (0 ... 255) of the device pixels across a list's edge,
+// within one device pixel of where it lies, at a point a fraction along it.
+int darkestAcrossEdge(const QImage& image, qreal scale, const QRect& list, Qt::Edge edge, qreal along) {
+    int darkest = 255;
+    const qreal x = (list.left() + along * list.width()) * scale, y = (list.top() + along * list.height()) * scale;
+    auto visit = [&](int px, int py) {
+        if (image.rect().contains(px, py)) darkest = std::min(darkest, qGray(image.pixel(px, py)));
+    };
+    for (int d = -1; d <= 1; ++d) {
+        switch (edge) {
+        case Qt::TopEdge:
+            visit(int(x), int(list.top() * scale) + d);
+            break;
+        case Qt::BottomEdge:
+            visit(int(x), int((list.bottom() + 1) * scale) - 1 + d);
+            break;
+        case Qt::LeftEdge:
+            visit(int(list.left() * scale) + d, int(y));
+            break;
+        case Qt::RightEdge:
+            visit(int((list.right() + 1) * scale) - 1 + d, int(y));
+            break;
+        }
+    }
+    return darkest;
+}
+
+// At 125 % (QT_SCALE_FACTOR=1.25, or 120 dpi) and other fractional scales the
+// rows and the scroll bar sit on device pixels of the lists' borders: each
+// list keeps its border on all four sides, as at 100 %.
+TEST(WindowLists, BothListsKeepTheirWholeBorderAtFractionalScales) {
+    auto window = openWindow();
+    run(*window, Russian, "1", "1000");  // the scroll bars shown, their right edge on the border
+    const QRect lists[] = {window->digitsList->geometry(), window->wordsList->geometry()};
+    // The border's grey at 100 %: what every edge must show.
+    QImage plain = window->grab().toImage();
+    const int border = darkestAcrossEdge(plain, 1.0, lists[0], Qt::LeftEdge, 0.5);
+    ASSERT_LT(border, 230);
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        QPixmap pixmap(window->size() * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::white);
+        window->render(&pixmap);
+        const QImage image = pixmap.toImage();
+        for (const QRect& list : lists) {
+            for (const Qt::Edge edge : {Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge, Qt::LeftEdge}) {
+                for (const qreal along : {0.25, 0.5, 0.75}) {
+                    EXPECT_LE(darkestAcrossEdge(image, scale, list, edge, along), border + 8)
+                        << "scale " << scale << ", list at x " << list.x() << ", edge " << edge << ", at " << along;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lirvano
