@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -56,6 +58,7 @@ const char* const About = QT_TRANSLATE_NOOP("MainWindow", "О программе
 // For screen readers (the edit boxes are named by their labels).
 const char* const DigitsList = QT_TRANSLATE_NOOP("MainWindow", "Числа цифрами");
 const char* const WordsList = QT_TRANSLATE_NOOP("MainWindow", "Числа прописью");
+const char* const RunTime = QT_TRANSLATE_NOOP("MainWindow", "Время выполнения");
 }  // namespace text
 
 // Where each control stands in the window at its designed size. A larger
@@ -105,6 +108,13 @@ protected:
         painter.drawRect(mark.adjusted(1, 1, -2, -2));
     }
 };
+
+// Screen readers take a plain top-level QWidget for a filler; ours is the
+// program's window.
+QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<MainWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
 
 QLabel* makeLabel(QWidget* parent, QRect geometry) {
     auto* label = new QLabel(parent);
@@ -163,6 +173,8 @@ QIcon programIcon() {
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(windowAccessible), true);
+    (void)accessibleAsWindow;
     QCoreApplication::instance()->installNativeEventFilter(this);
     // The designed size: the window opens at it and may grow, never shrink.
     setMinimumSize(place::Window);
@@ -233,10 +245,13 @@ void MainWindow::setTexts() {
     toLabel->setText(tr(text::To));
     fitLabel(fromLabel, place::FromLabel, place::FromEdit.left(), text::From);
     fitLabel(toLabel, place::ToLabel, place::ToEdit.left(), text::To);
-    fromEdit->setAccessibleName(fromLabel->text().trimmed());
-    toEdit->setAccessibleName(toLabel->text().trimmed());
+    // A screen reader reads the label's words, not its place.
+    for (QLabel* label : {fromLabel, toLabel}) label->setAccessibleName(label->text().trimmed());
+    fromEdit->setAccessibleName(fromLabel->accessibleName());
+    toEdit->setAccessibleName(toLabel->accessibleName());
     digitsList->setAccessibleName(tr(text::DigitsList));
     wordsList->setAccessibleName(tr(text::WordsList));
+    timeLabel->setAccessibleName(tr(text::RunTime));
     noticeLabel->setText(tr(text::Notice));
     milliseconds_ = tr(text::Milliseconds);
     timeLabel->setText(QString::fromUtf8(text::NoTimeYet));
@@ -262,7 +277,9 @@ void MainWindow::moveToCentre() {
     const QRect area = screen->availableGeometry();
     // Until a window manager has framed the window, its frame is its client area.
     const QSize frame = frameGeometry().size();
-    move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    // Never above or left of the screen: the title bar stays where it can be reached.
+    move(std::max(area.x(), area.x() + (area.width() - frame.width()) / 2),
+         std::max(area.y(), area.y() + (area.height() - frame.height()) / 2));
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

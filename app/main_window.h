@@ -40,7 +40,8 @@ public:
     RunModel* run = nullptr;        // what both lists show
     QItemSelectionModel* selection = nullptr;  // what both lists select
 
-    // Shows the window with its frame centred on the screen.
+    // Shows the window with its frame centred on the screen, or, on a screen
+    // smaller than the window, with its title bar at the top left.
     void showCentred();
 
     // The run: fills both lists with the chosen range in the chosen language.

@@ -1,4 +1,5 @@
 // The window driven as a user drives it, offscreen.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -518,6 +520,7 @@ struct WindowTexts {
     std::vector<const char*> entries;  // each list's context menu
     const char* digitsListName;        // for screen readers
     const char* wordsListName;
+    const char* runTimeName;  // the time label's, for screen readers
     bool englishCaptions;  // the languages' English names, else the Russian captions
     bool qtInEnglish;      // Qt's own texts: the edit boxes' context menus
 };
@@ -531,6 +534,7 @@ const WindowTexts russianWindow = {
     {"Копировать", "Копировать всё", "Сохранить…", "О программе"},
     "Числа цифрами",
     "Числа прописью",
+    "Время выполнения",
     false,
     false,
 };
@@ -544,6 +548,7 @@ const WindowTexts englishWindow = {
     {"Copy", "Copy all", "Save…", "About Lirvano"},
     "Numbers in digits",
     "Numbers in words",
+    "The run’s time",
     true,
     true,
 };
@@ -590,6 +595,7 @@ TEST_F(WindowLanguageTest, EnglishDesktopsGetTheEnglishWindowAndAllOthersTheRuss
         EXPECT_EQ(window.wordsList->accessibleName().toStdString(), t.wordsListName);
         EXPECT_EQ(window.fromEdit->accessibleName(), QString::fromUtf8(t.from).trimmed());
         EXPECT_EQ(window.toEdit->accessibleName(), QString::fromUtf8(t.to).trimmed());
+        EXPECT_EQ(window.timeLabel->accessibleName().toStdString(), t.runTimeName);
         QStringList entries;
         for (const char* e : t.entries) entries << QString::fromUtf8(e);
         EXPECT_EQ(entryTexts(window.wordsList), entries);
@@ -782,6 +788,41 @@ TEST_F(WindowTest, F1AndTheListsEntryOpenAboutOverTheWindow) {
         way.open();
         EXPECT_EQ(about.count, 1);
         EXPECT_TRUE(isAbout);
+    }
+}
+
+// The offscreen screen (800 pixels wide) is narrower than the window (984):
+// centred, the window would start left of the screen with its title bar out of
+// reach. It keeps its top left on the screen's free area and is centred in
+// the direction it fits.
+TEST_F(WindowTest, OnAScreenNarrowerThanItselfOpensWithItsTopLeftOnTheScreen) {
+    const QRect area = window->screen()->availableGeometry();
+    ASSERT_LT(area.width(), window->frameGeometry().width()) << "the test needs a screen narrower than the window";
+    ASSERT_GT(area.height(), window->frameGeometry().height());
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(frame.left(), area.left());
+    EXPECT_NEAR(frame.center().y(), area.center().y(), 1);
+}
+
+TEST_F(WindowTest, ScreenReadersGetAWindowAndTheRunsTimeByName) {
+    QAccessibleInterface* self = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->role(), QAccessible::Window);
+    EXPECT_EQ(self->text(QAccessible::Name).toStdString(), "Lirvano");
+    struct Named {
+        QWidget* widget;
+        const char* name;
+    };
+    const Named named[] = {
+        {window->timeLabel, "Время выполнения"},
+        {window->fromLabel, "от"},
+        {window->toLabel, "до"},  // its text has a leading blank, for its place
+        {window->toEdit, "до"},
+    };
+    for (const Named& n : named) {
+        QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(n.widget);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->text(QAccessible::Name).toStdString(), n.name);
     }
 }
 

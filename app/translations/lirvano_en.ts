@@ -173,6 +173,10 @@
         <source>Числа прописью</source>
         <translation>Numbers in words</translation>
     </message>
+    <message>
+        <source>Время выполнения</source>
+        <translation>The run’s time</translation>
+    </message>
 </context>
 <context>
     <name>SaveRun</name>
