@@ -6,7 +6,6 @@
 #include <string>
 
 #include "range_bound.h"
-#include "test_text.h"
 
 namespace lirvano {
 namespace {
@@ -53,7 +52,7 @@ TEST(RangeBound, ReadsTheUsualIntegerSyntaxAndNothingElse) {
         {u"0x-1", std::nullopt},
         {u"$g", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseRangeBound(c.text), c.value) << '"' << test::utf8(c.text) << '"';
+    for (const Case& c : cases) EXPECT_EQ(parseRangeBound(c.text), c.value) << '"' << QString::fromStdU16String(c.text).toStdString() << '"';
 }
 
 // A range box's text as the run reads it: not a number reads as 0, which no
