@@ -20,13 +20,13 @@ QString paragraph(const QString& text) { return QStringLiteral("<p>") + text.toH
 
 }  // namespace
 
-QDialog* createAboutDialog(QWidget* parent) {
+QDialog* createAboutDialog(QWidget* parent, const QStringList& unregisteredFonts) {
     auto* dialog = new QDialog(parent);
     dialog->setWindowTitle(AboutDialog::tr("О программе Lirvano"));
 
     // The version is the words library's, the one `lirvano-words --version` prints.
     const QString version = QString::fromUtf8(lirvano::version());
-    const QString text =
+    QString text =
         QStringLiteral("<h3>Lirvano ") + version.toHtmlEscaped() + QStringLiteral("</h3>") +
         paragraph(AboutDialog::tr("Пишет целые числа от 1 до 999 999 999 словами на %1 языках.")
                       .arg(languages().size())) +
@@ -36,6 +36,11 @@ QDialog* createAboutDialog(QWidget* parent) {
                                   "DejaVu переданы в общественное достояние; лицензия Bitstream Vera.")) +
         paragraph(AboutDialog::tr("Иероглифы японского шрифта взяты из Droid Sans Fallback: "
                                   "© 2006–2010 Google Corp., лицензия Apache 2.0."));
+    if (!unregisteredFonts.isEmpty()) {
+        text += paragraph(AboutDialog::tr("Не удалось зарегистрировать шрифты: %1. Слова этих языков "
+                                          "показаны другим шрифтом и могут читаться неверно.")
+                              .arg(unregisteredFonts.join(QStringLiteral(", "))));
+    }
 
     auto* label = new QLabel(text, dialog);
     label->setObjectName(QStringLiteral("aboutText"));
@@ -53,8 +58,8 @@ QDialog* createAboutDialog(QWidget* parent) {
     return dialog;
 }
 
-void showAboutDialog(QWidget* parent) {
-    QDialog* dialog = createAboutDialog(parent);
+void showAboutDialog(QWidget* parent, const QStringList& unregisteredFonts) {
+    QDialog* dialog = createAboutDialog(parent, unregisteredFonts);
     dialog->exec();
     delete dialog;
 }

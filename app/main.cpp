@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "fonts.h"
+#include "language_fonts.h"
 #include "main_window.h"
 #include "translations.h"
 
@@ -10,11 +10,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Lirvano"));
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lirvano.Lirvano"));
-    platform::InstallFontSubstitutes();
+    lirvano::installFontSubstitutes();
     // English on an English desktop, the Russian the window is written in elsewhere.
     lirvano::installTranslations(application);
 
     lirvano::MainWindow window;
-    window.ShowCentred();
+    window.showCentred();
     return application.exec();
 }

@@ -1,27 +1,37 @@
 #include "main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define LIRVANO_HAVE_XCB 1
+#endif
 
 #include <algorithm>
-#include <string>
+#include <cstdint>
 
 #include <lirvano/words.h>
 
 #include "about_dialog.h"
-#include "button.h"
-#include "language_table.h"
-#include "read_bound.h"
+#include "language_fonts.h"
+#include "range_bound.h"
 #include "save_run.h"
 #include "script_fonts.h"
-#include "tick_count.h"
 #include "translations.h"
-#include "word_table.h"
 
 namespace lirvano {
 
@@ -48,6 +58,7 @@ const char* const About = QT_TRANSLATE_NOOP("MainWindow", "О программе
 // For screen readers (the edit boxes are named by their labels).
 const char* const DigitsList = QT_TRANSLATE_NOOP("MainWindow", "Числа цифрами");
 const char* const WordsList = QT_TRANSLATE_NOOP("MainWindow", "Числа прописью");
+const char* const RunTime = QT_TRANSLATE_NOOP("MainWindow", "Время выполнения");
 }  // namespace text
 
 // Where each control stands in the window at its designed size. A larger
@@ -77,19 +88,32 @@ QFont verdana(int pointSize) {
     return QFont(QStringLiteral("Verdana"), pointSize);
 }
 
-// The decimal text of n, plain digits.
-void decimal(std::int32_t n, std::u16string& out) {
-    char16_t buffer[12];
-    char16_t* end = buffer + 12;
-    char16_t* p = end;
-    auto v = static_cast<std::uint32_t>(n);
-    if (n < 0) v = 0u - v;
-    do {
-        *--p = static_cast<char16_t>(u'0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    if (n < 0) *--p = u'-';
-    out.assign(p, end);
+// A push button that shows when it has the focus even as the default button:
+// some styles (Fusion among them) draw the default button and the focused one
+// alike, so tabbing to it would show nothing.
+class FocusMarkedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        // A dotted rectangle inside the face.
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect mark = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(mark.adjusted(1, 1, -2, -2));
+    }
+};
+
+// Screen readers take a plain top-level QWidget for a filler; ours is the
+// program's window.
+QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<MainWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
 }
 
 QLabel* makeLabel(QWidget* parent, QRect geometry) {
@@ -146,12 +170,15 @@ QIcon programIcon() {
 
 }  // namespace
 
-std::int32_t readBound(const QLineEdit* edit) {
-    return ParseInteger(edit->text().toStdU16String()).value_or(0);
-}
-
-MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
-    SetClientSize(place::Window.width(), place::Window.height());
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(windowAccessible), true);
+    (void)accessibleAsWindow;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    // The designed size: the window opens at it and may grow, never shrink.
+    setMinimumSize(place::Window);
+    resize(place::Window);
     move(252, 177);
     setFont(verdana(10));
     setAutoFillBackground(true);
@@ -172,50 +199,44 @@ MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
     fromLabel->setBuddy(fromEdit);
     toLabel->setBuddy(toEdit);
 
-    showButton = new platform::Button(this);
+    showButton = new FocusMarkedButton(this);
     showButton->setGeometry(place::ShowButton);
-    SetDefaultButton(showButton);
+    // Qt gives default buttons to dialogs only: eventFilter() presses it for
+    // Enter anywhere in the window.
+    showButton->setDefault(true);
+    qApp->installEventFilter(this);
 
-    languageChooser = new platform::RadioGroup(this);
+    languageChooser = new LanguageChooser(static_cast<int>(languages().size()), this);
     languageChooser->setGeometry(place::LanguageChooser);
-    for (std::size_t i = 0; i < LanguageTable.size(); ++i) languageChooser->AddItem(QString());
-    languageChooser->SetItemIndex(0);
 
-    wordsList = new platform::ListBox(this);
-    wordsList->setGeometry(place::WordsList);
+    run = new RunModel(this);
+    selection = new QItemSelectionModel(run, this);
+    digitsList = new RunList(run, RunModel::DigitsColumn, selection, this);
+    digitsList->place(place::DigitsList);
+    wordsList = new RunList(run, RunModel::WordsColumn, selection, this);
     wordsList->setFont(verdana(10));
-    wordsList->SetIntegralHeight(true);
-    // Qt draws the soft hyphen as nothing; the script font draws the letter it
-    // stands for at U+0161, so the list shows it there. The row's text keeps U+00AD.
-    wordsList->Items().SetShownAs(u'\u00AD', u'\u0161');
-    // Tooltips and screen readers get the words in real letters.
-    wordsList->Items().SetReadAs([this](const std::u16string& words) { return readableWords(words); });
-
-    digitsList = new platform::ListBox(this);
-    digitsList->setGeometry(place::DigitsList);
-    digitsList->SetIntegralHeight(true);
+    wordsList->place(place::WordsList);
     shareRowHeight();
     layOut();
 
     QWidget::setTabOrder(fromEdit, toEdit);
     QWidget::setTabOrder(toEdit, showButton);
     QWidget* previous = showButton;
-    for (int i = 0; i < languageChooser->Count(); ++i) {
-        QWidget::setTabOrder(previous, languageChooser->Item(i));
-        previous = languageChooser->Item(i);
+    for (int i = 0; i < languageChooser->count(); ++i) {
+        QWidget::setTabOrder(previous, languageChooser->button(i));
+        previous = languageChooser->button(i);
     }
     QWidget::setTabOrder(previous, wordsList);
     QWidget::setTabOrder(wordsList, digitsList);
 
     QObject::connect(showButton, &QPushButton::clicked, this, [this] { showNumbers(); });
-    wordsList->OnClick = [this] { wordsSelectionChanged(); };
-    digitsList->OnClick = [this] { digitsSelectionChanged(); };
-    createContextMenus();
-    OnActivate = [this] { windowActivated(); };
-    OnClose = [this] { windowClosed(); };
-
-    setTexts();
+    createActions();
     coupleScrolling();
+    setTexts();
+}
+
+MainWindow::~MainWindow() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 void MainWindow::setTexts() {
@@ -224,37 +245,84 @@ void MainWindow::setTexts() {
     toLabel->setText(tr(text::To));
     fitLabel(fromLabel, place::FromLabel, place::FromEdit.left(), text::From);
     fitLabel(toLabel, place::ToLabel, place::ToEdit.left(), text::To);
-    fromEdit->setAccessibleName(fromLabel->text().trimmed());
-    toEdit->setAccessibleName(toLabel->text().trimmed());
+    // A screen reader reads the label's words, not its place.
+    for (QLabel* label : {fromLabel, toLabel}) label->setAccessibleName(label->text().trimmed());
+    fromEdit->setAccessibleName(fromLabel->accessibleName());
+    toEdit->setAccessibleName(toLabel->accessibleName());
     digitsList->setAccessibleName(tr(text::DigitsList));
     wordsList->setAccessibleName(tr(text::WordsList));
+    timeLabel->setAccessibleName(tr(text::RunTime));
     noticeLabel->setText(tr(text::Notice));
     milliseconds_ = tr(text::Milliseconds);
-    if (shownLanguage_ < 0) timeLabel->setText(QString::fromUtf8(text::NoTimeYet));
+    timeLabel->setText(QString::fromUtf8(text::NoTimeYet));
     showButton->setText(tr(text::Show));
     languageChooser->setTitle(tr(text::ChooseLanguage));
-    for (int i = 0; i < languageChooser->Count(); ++i)
-        languageChooser->Item(i)->setText(languageCaption(static_cast<std::size_t>(i)));
-    for (const ListActions* actions : {&wordsActions_, &digitsActions_}) {
-        actions->copy->setText(tr(text::Copy));
-        actions->copyAll->setText(tr(text::CopyAll));
-    }
+    for (int i = 0; i < languageChooser->count(); ++i)
+        languageChooser->button(i)->setText(languageCaption(static_cast<std::size_t>(i)));
+    copyAction_->setText(tr(text::Copy));
+    copyAllAction_->setText(tr(text::CopyAll));
     saveAction_->setText(tr(text::Save));
     aboutAction_->setText(tr(text::About));
 }
 
+void MainWindow::showCentred() {
+    moveToCentre();
+    centreWhenFramed_ = true;
+    show();
+}
+
+void MainWindow::moveToCentre() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    // Until a window manager has framed the window, its frame is its client area.
+    const QSize frame = frameGeometry().size();
+    // Never above or left of the screen: the title bar stays where it can be reached.
+    move(std::max(area.x(), area.x() + (area.width() - frame.width()) / 2),
+         std::max(area.y(), area.y() + (area.height() - frame.height()) / 2));
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The window manager adds its frame only when the window is shown: centre
+    // once more, frame and all, as soon as the frame is known.
+    if (centreWhenFramed_ && frameGeometry().size() != size()) {
+        centreWhenFramed_ = false;
+        moveToCentre();
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    scriptFonts().removeRegistered();
+    QWidget::closeEvent(event);
+}
+
+bool MainWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+#ifdef LIRVANO_HAVE_XCB
+    if (eventType != "xcb_generic_event_t" || message == nullptr) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
+    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    if (internalWinId() != 0 && destroyed->window == internalWinId()) close();
+#else
+    (void)eventType;
+    (void)message;
+#endif
+    return false;
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    platform::Form::resizeEvent(event);
+    QWidget::resizeEvent(event);
     layOut();
 }
 
 void MainWindow::layOut() {
-    if (digitsList == nullptr) return;  // not built yet
+    if (wordsList == nullptr) return;  // not built yet
     const int wider = std::max(0, width() - place::Window.width());
     const int taller = std::max(0, height() - place::Window.height());
-    digitsList->SetBounds(place::DigitsList.adjusted(0, 0, 0, taller));
-    wordsList->SetBounds({place::WordsList.topLeft(),
-                          QSize(place::WordsList.width() + wider, digitsList->height() + place::WordsListTaller)});
+    digitsList->place(place::DigitsList.adjusted(0, 0, 0, taller));
+    wordsList->place({place::WordsList.topLeft(),
+                      QSize(place::WordsList.width() + wider, digitsList->height() + place::WordsListTaller)});
     const QPoint down(0, taller);
     showButton->move(place::ShowButton.topLeft() + down);
     timeLabel->move(place::Time.topLeft() + down);
@@ -265,70 +333,44 @@ void MainWindow::layOut() {
 // same top row puts the same numbers on the same screen rows in both, and both
 // hold the same number of whole rows.
 void MainWindow::shareRowHeight() {
-    const int height = std::max(wordsList->FontRowHeight(), digitsList->FontRowHeight());
-    wordsList->SetRowHeight(height);
-    digitsList->SetRowHeight(height);
+    const int height = std::max(wordsList->fontRowHeight(), digitsList->fontRowHeight());
+    wordsList->setRowHeight(height);
+    digitsList->setRowHeight(height);
 }
 
-// Replaces each list's message handler with one that couples the scrolling,
-// keeping the list's own to do its normal work first.
+// One scroll position for both lists: whatever moves one list's scroll bar
+// (the wheel, the keys, the bar's buttons, its menu, a drag, the code) moves
+// the other's. A bar given the value it has emits nothing, so the echo stops
+// there; where one list could scroll a row further, its clamped value comes
+// back once and both settle on it.
 void MainWindow::coupleScrolling() {
-    wordsListOwnHandler_ = wordsList->GetWindowProc();
-    wordsList->SetWindowProc([this](platform::Message& m) { wordsListMessage(m); });
-    digitsListOwnHandler_ = digitsList->GetWindowProc();
-    digitsList->SetWindowProc([this](platform::Message& m) { digitsListMessage(m); });
-}
-
-void MainWindow::wordsListMessage(platform::Message& message) {
-    wordsListOwnHandler_(message);
-    if (message.Msg == platform::WM_VSCROLL || message.Msg == platform::WM_MOUSEWHEEL)
-        digitsList->SetTopIndex(wordsList->TopIndex());
-}
-
-void MainWindow::digitsListMessage(platform::Message& message) {
-    digitsListOwnHandler_(message);
-    if (message.Msg == platform::WM_VSCROLL || message.Msg == platform::WM_MOUSEWHEEL)
-        wordsList->SetTopIndex(digitsList->TopIndex());
-}
-
-void MainWindow::wordsSelectionChanged() {
-    const int index = wordsList->ItemIndex();
-    if (index >= 0) digitsList->SetItemIndex(index);
-}
-
-void MainWindow::digitsSelectionChanged() {
-    const int index = digitsList->ItemIndex();
-    if (index >= 0) wordsList->SetItemIndex(index);
-}
-
-void MainWindow::windowActivated() {
-    wordsList->SetDoubleBuffered(true);
-    digitsList->SetDoubleBuffered(true);
-    ScriptFontSlots().Activate();
-}
-
-void MainWindow::windowClosed() {
-    ScriptFontSlots().Close();
+    QScrollBar* digits = digitsList->verticalScrollBar();
+    QScrollBar* words = wordsList->verticalScrollBar();
+    QObject::connect(digits, &QScrollBar::valueChanged, words, &QScrollBar::setValue);
+    QObject::connect(words, &QScrollBar::valueChanged, digits, &QScrollBar::setValue);
 }
 
 void MainWindow::showNumbers() {
-    const std::uint32_t start = platform::GetTickCount();
-    wordsList->Items().BeginUpdate();
-    digitsList->Items().BeginUpdate();
+    const Language& language = languages()[static_cast<std::size_t>(languageChooser->currentRow())];
+    const ListFont font = wordsListFont(language.code);
+    // Before the run is timed: the first one in a script font adds the fonts.
+    if (isScriptFont(font.family)) scriptFonts().registerMissing();
 
-    const LanguageRow& row = LanguageTable[static_cast<std::size_t>(languageChooser->ItemIndex())];
-    wordsList->SetFontNameAndSize(QString::fromLatin1(row.fontName), row.fontSize);
+    QElapsedTimer timer;
+    timer.start();
+    QFont wordsFont = wordsList->font();
+    wordsFont.setFamily(QString::fromLatin1(font.family));
+    wordsFont.setPointSize(font.pointSize);
+    wordsList->setFont(wordsFont);
     shareRowHeight();
-    wordsList->SetHeight(digitsList->height() + place::WordsListTaller);
-    wordsList->Items().Clear();
-    digitsList->Items().Clear();
+    wordsList->setHeight(digitsList->height() + place::WordsListTaller);
 
-    std::int32_t from = readBound(fromEdit);
+    std::int32_t from = readRangeBound(*fromEdit);
     if (from < LowestBound || from > HighestBound) {
         from = LowestBound;
         fromEdit->setText(QStringLiteral("1"));
     }
-    std::int32_t to = readBound(toEdit);
+    std::int32_t to = readRangeBound(*toEdit);
     if (to < LowestBound || to > HighestBound) {
         to = MaxRows;
         toEdit->setText(QStringLiteral("25000"));
@@ -337,30 +379,10 @@ void MainWindow::showNumbers() {
         to = from + (MaxRows - 1);
         toEdit->setText(QString::number(to));
     }
+    run->fill(language, from, to);
 
-    const std::size_t rows = from > to ? 1 : static_cast<std::size_t>(to - from) + 1;
-    wordsList->Items().Reserve(rows);
-    digitsList->Items().Reserve(rows);
-    // One string serves the whole loop: it takes n's decimal text, which goes to
-    // the digits list, and then the converter replaces it with n's words. Each
-    // row gets a copy of just its size; a fresh string per number would grow
-    // (and move) several times while a converter appends its pieces.
-    std::u16string s;
-    std::int32_t n = from;
-    do {
-        decimal(n, s);
-        digitsList->Items().Add(s);
-        row.converter(n, s);
-        wordsList->Items().Add(s);
-        ++n;
-    } while (n <= to);
-
-    wordsList->Items().EndUpdate();
-    digitsList->Items().EndUpdate();
-
-    shownLanguage_ = languageChooser->ItemIndex();
-
-    const std::uint32_t elapsed = platform::GetTickCount() - start;
+    // The milliseconds as an unsigned 32-bit count, as the run has always shown them.
+    const auto elapsed = static_cast<std::uint32_t>(timer.elapsed());
     timeLabel->setText(QString::number(elapsed) + milliseconds_);
     timeLabel->adjustSize();
     updateActions();
@@ -368,8 +390,14 @@ void MainWindow::showNumbers() {
 
 // Both lists' context menus: copy the selected row, copy every row, save the
 // run, About (texts in setTexts). Save's Ctrl+S and About's F1 work anywhere
-// in the window; Ctrl+C in the list that has the focus.
-void MainWindow::createContextMenus() {
+// in the window; Ctrl+C in either list.
+void MainWindow::createActions() {
+    copyAction_ = new QAction(this);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copyAction_, &QAction::triggered, this, [this] { copySelectedRow(); });
+    copyAllAction_ = new QAction(this);
+    QObject::connect(copyAllAction_, &QAction::triggered, this, [this] { copyAllRows(); });
     saveAction_ = new QAction(this);
     saveAction_->setShortcut(QKeySequence::Save);
     saveAction_->setShortcutContext(Qt::WindowShortcut);
@@ -383,86 +411,63 @@ void MainWindow::createContextMenus() {
     auto* separator = new QAction(this);
     separator->setSeparator(true);
 
-    for (auto [list, actions] : {std::pair{wordsList, &wordsActions_}, std::pair{digitsList, &digitsActions_}}) {
-        actions->copy = new QAction(list);
-        actions->copy->setShortcut(QKeySequence::Copy);
-        actions->copy->setShortcutContext(Qt::WidgetShortcut);
-        QObject::connect(actions->copy, &QAction::triggered, this, [this, list = list] { copySelectedRow(list); });
-        actions->copyAll = new QAction(list);
-        QObject::connect(actions->copyAll, &QAction::triggered, this, [this] { copyAllRows(); });
-        list->addActions({actions->copy, actions->copyAll, saveAction_, separator, aboutAction_});
+    for (RunList* list : {wordsList, digitsList}) {
+        list->addActions({copyAction_, copyAllAction_, saveAction_, separator, aboutAction_});
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
-        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                         [this] { updateActions(); });
         list->installEventFilter(this);
     }
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { updateActions(); });
     updateActions();
 }
 
 void MainWindow::updateActions() {
-    const bool hasRows = digitsList->Items().Count() > 0;
-    for (auto [list, actions] : {std::pair{wordsList, &wordsActions_}, std::pair{digitsList, &digitsActions_}}) {
-        actions->copy->setEnabled(hasRows && list->ItemIndex() >= 0);
-        actions->copyAll->setEnabled(hasRows);
-    }
+    const bool hasRows = run->rows() > 0;
+    copyAction_->setEnabled(hasRows && selection->hasSelection());
+    copyAllAction_->setEnabled(hasRows);
     saveAction_->setEnabled(hasRows);
 }
 
-// With "Копировать" disabled, Ctrl+C would reach the list view itself, which
-// copies its current row's stored text (the script fonts' letters, not the
-// real ones); with no row selected there is nothing to copy.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == wordsList || watched == digitsList) &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        copySelectedRow(static_cast<platform::ListBox*>(watched));
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // With "Копировать" disabled, Ctrl+C would reach the list view itself,
+    // which copies its current row's stored letters, not the real ones; with no
+    // row selected there is nothing to copy.
+    if ((watched == wordsList || watched == digitsList) && key->matches(QKeySequence::Copy)) {
+        copySelectedRow();
         return true;
     }
-    return platform::Form::eventFilter(watched, event);
-}
-
-QString MainWindow::rowsAsText(int first, int last) const {
-    QString text;
-    const platform::ListItems& digits = digitsList->Items();
-    const platform::ListItems& words = wordsList->Items();
-    for (int i = std::max(first, 0); i <= last && i < digits.Count() && i < words.Count(); ++i) {
-        text += QString::fromStdU16String(digits[i]);
-        text += QLatin1Char('\t');
-        text += readableWords(words[i]);
-        text += QLatin1Char('\n');
+    // Enter anywhere in the window presses the default button.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && widget != nullptr &&
+        widget->window() == this && showButton->isEnabled()) {
+        showButton->click();
+        return true;
     }
-    return text;
+    return QWidget::eventFilter(watched, event);
 }
 
-QString MainWindow::readableWords(const std::u16string& words) const {
-    if (shownLanguage_ < 0) return QString::fromStdU16String(words);
-    std::u16string real = ToUnicode(static_cast<std::size_t>(shownLanguage_), words);
-    trim(real);
-    return QString::fromStdU16String(real);
-}
-
-void MainWindow::copySelectedRow(const platform::ListBox* list) {
-    const int row = list->ItemIndex();
-    if (row >= 0) QGuiApplication::clipboard()->setText(rowsAsText(row, row));
+void MainWindow::copySelectedRow() {
+    const int row = digitsList->selectedRow();
+    if (row >= 0) QGuiApplication::clipboard()->setText(run->rowsAsText(row, row));
 }
 
 void MainWindow::copyAllRows() {
-    if (digitsList->Items().Count() > 0)
-        QGuiApplication::clipboard()->setText(rowsAsText(0, digitsList->Items().Count() - 1));
+    if (run->rows() > 0) QGuiApplication::clipboard()->setText(run->rowsAsText(0, run->rows() - 1));
 }
 
 void MainWindow::saveRun() {
-    const platform::ListItems& digits = digitsList->Items();
-    if (digits.Count() == 0 || shownLanguage_ < 0) return;
+    if (run->rows() == 0) return;
     // lirvano-ru-1-200.txt: what the run was, for a file dialog's first suggestion.
     const QString name = QStringLiteral("lirvano-%1-%2-%3.txt")
-                             .arg(QString::fromLatin1(LanguageTable[static_cast<std::size_t>(shownLanguage_)].code),
-                                  QString::fromStdU16String(digits[0]),
-                                  QString::fromStdU16String(digits[digits.Count() - 1]));
-    saveRunAs(this, rowsAsText(0, digits.Count() - 1), name);
+                             .arg(QString::fromLatin1(run->language()->code), QString::number(run->number(0)),
+                                  QString::number(run->number(run->rows() - 1)));
+    saveRunAs(this, run->rowsAsText(0, run->rows() - 1), name);
 }
 
 void MainWindow::showAbout() {
-    showAboutDialog(this);
+    showAboutDialog(this, scriptFonts().failed());
 }
 
 }  // namespace lirvano

@@ -19,6 +19,9 @@ struct SaveRun {
 
 SaveResult writeTextFile(const QString& path, const QString& text) {
     QSaveFile file(path);
+    // A folder that refuses a new file may still hold a file the user may
+    // write: then it is written in place, as editors do.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
     const QByteArray bytes = text.toUtf8();
     // A short write (a full disk, a file size limit) shows in write() or in the

@@ -17,6 +17,8 @@ struct SaveResult {
 // Writes text as UTF-8 to path, replacing the file as a whole: the bytes go to a
 // temporary file beside it that is renamed over path only when every byte is
 // written, so a failure leaves no half file and an existing file as it was.
+// Where the folder refuses the temporary file, an existing file that may be
+// written is written in place instead (and a failure then may cut it short).
 SaveResult writeTextFile(const QString& path, const QString& text);
 
 // writeTextFile, and on failure a warning box owned by parent that names the

@@ -1,69 +1,71 @@
 #include "script_fonts.h"
 
-#include "resources.h"
+#include <QFontDatabase>
+#include <QtGlobal>
 
-#include <algorithm>
+#include <cstring>
 
 namespace lirvano {
 
-namespace {
+const std::array<ScriptFont, 4> ScriptFonts = {{
+    {"Orvik05r", ":/fonts/Orvik05r.ttf"},
+    {"Orvik05x", ":/fonts/Orvik05x.ttf"},
+    {"Orvik05g", ":/fonts/Orvik05g.ttf"},
+    {"Orvik08b", ":/fonts/Orvik08b.ttf"},
+}};
 
-bool LessIgnoringCase(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) < 0;
+FontDatabase FontDatabase::qt() {
+    FontDatabase database;
+    database.families = [] { return QFontDatabase::families(); };
+    database.add = [](const QString& file) { return QFontDatabase::addApplicationFont(file); };
+    database.remove = [](int id) { QFontDatabase::removeApplicationFont(id); };
+    return database;
 }
 
-// `sorted` is sorted without regard to case.
-bool ContainsIgnoringCase(const QStringList& sorted, const QString& name) {
-    return std::binary_search(sorted.begin(), sorted.end(), name, LessIgnoringCase);
-}
+ScriptFontRegistry::ScriptFontRegistry(FontDatabase database) : database_(std::move(database)) {}
 
-}  // namespace
-
-FontServices FontServices::System() {
-    FontServices s;
-    s.families = platform::ScreenFonts;
-    s.loadResource = platform::LoadResource;
-    s.add = [](const QByteArray& data) {
-        unsigned count = 0;  // not used: a failed registration goes unnoticed
-        return platform::AddFontMemResourceEx(data, nullptr, &count);
-    };
-    s.remove = [](platform::FontHandle handle) { platform::RemoveFontMemResourceEx(handle); };
-    return s;
-}
-
-ScriptFontSet::ScriptFontSet(FontServices services)
-    : services_(std::move(services)),
-      slots_{{{"Orvik05r", "ORVIK05R"}, {"Orvik05x", "ORVIK05X"}, {"Orvik05g", "ORVIK05G"}, {"Orvik08b", "ORVIK08B"}}} {}
-
-bool ScriptFontSet::LoadScriptFont(const QString& name, int slot) {
-    const QByteArray data = services_.loadResource(QStringLiteral("RT_RCDATA"), name);
-    slots_[static_cast<std::size_t>(slot - 1)].handle = services_.add(data);
-    return true;
-}
-
-void ScriptFontSet::Activate() {
-    QStringList families = services_.families();
-    std::sort(families.begin(), families.end(), LessIgnoringCase);
-    for (int slot = 1; slot <= 4; ++slot) {
-        ScriptFontSlot& s = slots_[static_cast<std::size_t>(slot - 1)];
-        if (s.registered) continue;
-        // The system's own copy wins; the program then neither registers nor removes it.
-        if (ContainsIgnoringCase(families, QString::fromLatin1(s.familyName))) {
-            s.registered = false;
-        } else {
-            s.registered = LoadScriptFont(QString::fromLatin1(s.resourceName).toLower(), slot);
-        }
+void ScriptFontRegistry::registerMissing() {
+    if (done_) return;
+    done_ = true;
+    const QStringList families = database_.families();
+    for (std::size_t i = 0; i < ScriptFonts.size(); ++i) {
+        const QString family = QString::fromLatin1(ScriptFonts[i].family);
+        Slot& slot = slots_[i];
+        // The system's own copy wins; the program then neither adds nor removes it.
+        if (slot.registered || families.contains(family, Qt::CaseInsensitive)) continue;
+        slot.id = database_.add(QString::fromLatin1(ScriptFonts[i].file));
+        slot.registered = slot.id >= 0;
+        slot.failed = !slot.registered;
+        if (slot.failed)
+            qWarning("lirvano: the script font %s could not be registered; its languages are shown in another font",
+                     ScriptFonts[i].family);
     }
 }
 
-void ScriptFontSet::Close() {
-    for (const ScriptFontSlot& s : slots_)
-        if (s.registered) services_.remove(s.handle);
+void ScriptFontRegistry::removeRegistered() {
+    for (Slot& slot : slots_) {
+        if (slot.registered) database_.remove(slot.id);
+        slot = Slot();
+    }
+    done_ = false;
 }
 
-ScriptFontSet& ScriptFontSlots() {
-    static ScriptFontSet set;
-    return set;
+bool ScriptFontRegistry::isRegistered(const char* family) const {
+    for (std::size_t i = 0; i < ScriptFonts.size(); ++i)
+        if (std::strcmp(ScriptFonts[i].family, family) == 0) return slots_[i].registered;
+    return false;
+}
+
+QStringList ScriptFontRegistry::failed() const {
+    QStringList families;
+    for (std::size_t i = 0; i < ScriptFonts.size(); ++i)
+        if (slots_[i].failed) families << QString::fromLatin1(ScriptFonts[i].family);
+    return families;
+}
+
+ScriptFontRegistry& scriptFonts() {
+    static ScriptFontRegistry registry;
+    return registry;
 }
 
 }  // namespace lirvano

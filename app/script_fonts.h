@@ -1,57 +1,61 @@
 #pragma once
-// The four script fonts the program carries, and their private registration:
-// each family the system lacks is registered for this process once per run and
-// removed again when the window closes.
+// The four script fonts the program carries in its Qt resources. Each family
+// the system lacks is added to the application's font database once, before the
+// first run that shows a script font, and removed again when the window closes.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
 
-#include "fonts.h"
-
 namespace lirvano {
 
-struct ScriptFontSlot {
-    const char* familyName;
-    const char* resourceName;
-    bool registered = false;
-    platform::FontHandle handle = 0;
+struct ScriptFont {
+    const char* family;
+    const char* file;  // in the program's resources
 };
 
-// The platform calls the registration makes; replaceable so that it can be
-// watched without touching the process's real fonts.
-struct FontServices {
-    std::function<QStringList()> families = platform::ScreenFonts;
-    std::function<QByteArray(const QString& type, const QString& name)> loadResource;
-    std::function<platform::FontHandle(const QByteArray& data)> add;
-    std::function<void(platform::FontHandle)> remove;
+// In the order they are registered.
+extern const std::array<ScriptFont, 4> ScriptFonts;
 
-    static FontServices System();
+// What registration asks of the font database: Qt's, or a stand-in that
+// watches the calls without touching the process's fonts.
+struct FontDatabase {
+    std::function<QStringList()> families;
+    std::function<int(const QString& file)> add;  // the font's id, or -1 when it could not be added
+    std::function<void(int id)> remove;
+
+    static FontDatabase qt();
 };
 
-class ScriptFontSet {
+class ScriptFontRegistry {
 public:
-    explicit ScriptFontSet(FontServices services = FontServices::System());
+    explicit ScriptFontRegistry(FontDatabase database = FontDatabase::qt());
 
-    // Registers each missing family, in slot order; slots registered earlier are left alone.
-    void Activate();
-    // Ends every registration this set made.
-    void Close();
+    // Adds each script family the system lacks, in order; a font that cannot be
+    // added is reported on stderr and its rows are drawn in a substitute.
+    // Once done, later calls do nothing until removeRegistered().
+    void registerMissing();
+    // Removes every font registerMissing() added.
+    void removeRegistered();
 
-    // Registers the font resource `name` and keeps its handle in slot 1 ... 4.
-    bool LoadScriptFont(const QString& name, int slot);
-
-    const std::array<ScriptFontSlot, 4>& Slots() const { return slots_; }
+    bool isRegistered(const char* family) const;
+    // The families that could not be added, for the About box.
+    QStringList failed() const;
 
 private:
-    FontServices services_;
-    std::array<ScriptFontSlot, 4> slots_;
+    struct Slot {
+        int id = -1;
+        bool registered = false;
+        bool failed = false;
+    };
+    FontDatabase database_;
+    std::array<Slot, 4> slots_;
+    bool done_ = false;
 };
 
-// The window's own set, alive for the whole run of the program.
-ScriptFontSet& ScriptFontSlots();
+// The program's registry, alive for the whole process.
+ScriptFontRegistry& scriptFonts();
 
 }  // namespace lirvano

@@ -1,13 +1,12 @@
 // A whole 25,000-row run in the window (offscreen), against the bare cost of
-// building the same 50,000 strings without any list.
+// the words the run keeps, made without any list.
 //
 //   WindowRun/ROW         showNumbers on 1 ... 25000, what the window's own
 //                         millisecond label measures.
-//   BareStrings/ROW       the decimal text and the words of 1 ... 25000, each in a
-//                         std::u16string of its own, put into two vectors: the
-//                         run's strings built the way the run builds them (the
-//                         words written into one reused string and copied at
-//                         their size), and nothing else.
+//   BareWords/ROW         the stored words of 1 ... 25000 appended to one
+//                         string with the end of each row noted, as the run
+//                         keeps them (appendWords, the library's public API),
+//                         and nothing else.
 //   RunAgainstBare/ROW    both in turn in every iteration, in CPU time of the
 //                         process, with what the event loop does after the click
 //                         (the lists' layout and paint); counters click_ms,
@@ -22,30 +21,21 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "fonts.h"
+#include <lirvano/words.h>
+
+#include "language_fonts.h"
 #include "main_window.h"
-#include "language_table.h"
 
 namespace {
 
-using lirvano::LanguageTable;
-
 constexpr std::int32_t Rows = 25000;
 
-// The decimal text of n > 0, as the window writes it.
-void Decimal(std::int32_t n, std::u16string& out) {
-    char16_t buffer[12];
-    char16_t* end = buffer + 12;
-    char16_t* p = end;
-    auto v = static_cast<std::uint32_t>(n);
-    do {
-        *--p = static_cast<char16_t>(u'0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    out.assign(p, end);
+const lirvano::Language& LanguageOfRow(std::int64_t row) {
+    return lirvano::languages()[static_cast<std::size_t>(row)];
 }
 
 // Lets the event loop do what it has been asked to: the lists' delayed layout,
@@ -55,9 +45,9 @@ void Settle() {
 }
 
 void Prepare(lirvano::MainWindow& form, int row) {
-    form.ShowCentred();
+    form.showCentred();
     QApplication::processEvents();
-    form.languageChooser->SetItemIndex(row);
+    form.languageChooser->setCurrentRow(row);
     form.fromEdit->setText(QStringLiteral("1"));
     form.toEdit->setText(QString::number(Rows));
     form.showNumbers();  // the converter's tables and the lists' first layout
@@ -73,35 +63,31 @@ void WindowRun(benchmark::State& state) {
         Settle();  // let the lists lay out and paint, as they would
         state.ResumeTiming();
     }
-    state.counters["rows"] = static_cast<double>(form.wordsList->Items().Count());
+    state.counters["rows"] = static_cast<double>(form.run->rows());
 }
 
-// What the run builds, without the lists: digits and words of 1 ... Rows.
-void BuildStrings(lirvano::WordConverter convert, std::vector<std::u16string>& digits,
-                  std::vector<std::u16string>& words, std::u16string& text) {
-    // Kept from one run to the next and emptied at the start of each, as the lists are.
-    digits.clear();
+// What the run keeps, without the lists: the stored words of 1 ... Rows in one
+// string and where each row ends (the digits are the row's number).
+void BuildWords(const lirvano::Language& language, std::string& words, std::vector<std::uint32_t>& ends) {
+    // Kept from one run to the next and emptied at the start of each, as the run's are.
     words.clear();
-    digits.reserve(Rows);
-    words.reserve(Rows);
+    ends.clear();
+    ends.reserve(Rows);
     for (std::int32_t n = 1; n <= Rows; ++n) {
-        std::u16string decimal;
-        Decimal(n, decimal);
-        digits.push_back(std::move(decimal));
-        convert(n, text);
-        words.push_back(text);
+        lirvano::appendWords(words, language, n, lirvano::Form::Stored);
+        ends.push_back(static_cast<std::uint32_t>(words.size()));
     }
 }
 
-void BareStrings(benchmark::State& state) {
-    const auto convert = LanguageTable[static_cast<std::size_t>(state.range(0))].converter;
-    std::vector<std::u16string> digits, words;
-    std::u16string text;
-    convert(1, text);  // the converter's tables, as in the window's first run
+void BareWords(benchmark::State& state) {
+    const lirvano::Language& language = LanguageOfRow(state.range(0));
+    std::string words;
+    std::vector<std::uint32_t> ends;
+    BuildWords(language, words, ends);  // the language's tables, as in the window's first run
     for (auto _ : state) {
-        BuildStrings(convert, digits, words, text);
+        BuildWords(language, words, ends);
         benchmark::DoNotOptimize(words.data());
-        benchmark::DoNotOptimize(digits.data());
+        benchmark::DoNotOptimize(ends.data());
     }
 }
 
@@ -113,11 +99,12 @@ std::chrono::nanoseconds ProcessCpuTime() {
 
 void RunAgainstBare(benchmark::State& state) {
     const auto row = static_cast<int>(state.range(0));
-    const auto convert = LanguageTable[static_cast<std::size_t>(row)].converter;
+    const lirvano::Language& language = LanguageOfRow(row);
     lirvano::MainWindow form;
     Prepare(form, row);
-    std::vector<std::u16string> digits, words;
-    std::u16string text;
+    std::string words;
+    std::vector<std::uint32_t> ends;
+    BuildWords(language, words, ends);
     std::chrono::nanoseconds click{}, shown{}, bare{};
     for (auto _ : state) {
         const auto t0 = ProcessCpuTime();
@@ -125,7 +112,7 @@ void RunAgainstBare(benchmark::State& state) {
         const auto t1 = ProcessCpuTime();
         Settle();
         const auto t2 = ProcessCpuTime();
-        BuildStrings(convert, digits, words, text);
+        BuildWords(language, words, ends);
         benchmark::DoNotOptimize(words.data());
         const auto t3 = ProcessCpuTime();
         click += t1 - t0;
@@ -142,12 +129,11 @@ void RunAgainstBare(benchmark::State& state) {
 }
 
 void Rows23(benchmark::internal::Benchmark* b) {
-    for (std::size_t row = 0; row < LanguageTable.size(); ++row)
-        if (LanguageTable[row].converter != nullptr) b->Arg(static_cast<int>(row));
+    for (std::size_t row = 0; row < lirvano::languages().size(); ++row) b->Arg(static_cast<int>(row));
 }
 
 BENCHMARK(WindowRun)->Apply(Rows23)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareStrings)->Apply(Rows23)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareWords)->Apply(Rows23)->Unit(benchmark::kMillisecond);
 BENCHMARK(RunAgainstBare)->Apply(Rows23)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -155,7 +141,7 @@ BENCHMARK(RunAgainstBare)->Apply(Rows23)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::InstallFontSubstitutes();
+    lirvano::installFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -44,7 +44,7 @@
 #include <string>
 #include <vector>
 
-#include "fonts.h"
+#include "language_fonts.h"
 #include "main_window.h"
 #include "language_table.h"
 
@@ -133,7 +133,7 @@ private:
     void Memory() {
         Settle();
         const double idle = ResidentMb();
-        form->languageChooser->SetItemIndex(memoryRow_);
+        form->languageChooser->setCurrentRow(memoryRow_);
         form->fromEdit->setText(QStringLiteral("1"));
         form->toEdit->setText(QStringLiteral("25000"));
         form->showNumbers();
@@ -141,7 +141,7 @@ private:
         form->repaint();
         const double after = ResidentMb();
         std::printf("row=%d idle_mb=%.2f after_mb=%.2f difference_mb=%.2f rows=%d\n", memoryRow_, idle, after,
-                    after - idle, form->wordsList->Items().Count());
+                    after - idle, form->run->rows());
     }
 
     double launch_;
@@ -160,13 +160,13 @@ int Child(int argc, char** argv, int memoryRow) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lirvano"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lirvano"));
-    platform::InstallFontSubstitutes();
+    lirvano::installFontSubstitutes();
 
     FirstPaint watcher(launch, main - launch, memoryRow);
     lirvano::MainWindow window;
     watcher.form = &window;
     window.installEventFilter(&watcher);
-    window.ShowCentred();
+    window.showCentred();
     return application.exec();
 }
 

@@ -14,9 +14,10 @@
 #include <fstream>
 #include <string>
 
-#include "fonts.h"
+#include <lirvano/words.h>
+
+#include "language_fonts.h"
 #include "main_window.h"
-#include "language_table.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ constexpr Range Ranges[] = {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::InstallFontSubstitutes();
+    lirvano::installFontSubstitutes();
     const int runs = argc > 1 ? std::atoi(argv[1]) : 1000;
     if (runs < 1) {
         std::fprintf(stderr, "usage: stress_runs [RUNS]\n");
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     }
 
     lirvano::MainWindow form;
-    form.ShowCentred();
+    form.showCentred();
     QApplication::processEvents();
     const long startResident = residentKiB();
     const long startHeap = heapInUseKiB();
@@ -66,13 +67,13 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= runs; ++i) {
         const Range& range = Ranges[i % 4];
-        form.languageChooser->SetItemIndex(i % static_cast<int>(lirvano::LanguageCount));
+        form.languageChooser->setCurrentRow(i % static_cast<int>(lirvano::languages().size()));
         form.fromEdit->setText(QString::fromLatin1(range.from));
         form.toEdit->setText(QString::fromLatin1(range.to));
         form.showNumbers();
         QApplication::processEvents();  // let the lists lay out and paint, as they would
-        if (form.wordsList->Items().Count() != 25000 || form.digitsList->Items().Count() != 25000) {
-            std::fprintf(stderr, "run %d listed %d rows, not 25000\n", i, form.wordsList->Items().Count());
+        if (form.run->rows() != 25000 || form.digitsList->model()->rowCount() != 25000) {
+            std::fprintf(stderr, "run %d listed %d rows, not 25000\n", i, form.run->rows());
             return 1;
         }
         if (i == 1 || i % 100 == 0 || i == runs) {

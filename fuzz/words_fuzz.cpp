@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "emitted_characters.h"
+#include "language_fonts.h"  // the window's font of each row
 #include "language_table.h"
 #include "word_table.h"
 
@@ -27,7 +28,7 @@ const std::vector<CharacterSet>& allowedCharacters() {
         std::vector<CharacterSet> s;
         try {
             for (const lirvano::LanguageRow& row : LanguageTable)
-                s.push_back(lirvano::test::FontCharacters(row.fontName, LIRVANO_FONT_DIR));
+                s.push_back(lirvano::test::FontCharacters(lirvano::wordsListFont(row.code).family, LIRVANO_FONT_DIR));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "words_fuzz: %s\n", e.what());
             std::exit(2);
@@ -40,7 +41,7 @@ const std::vector<CharacterSet>& allowedCharacters() {
 [[noreturn]] void report(std::size_t row, std::int32_t n, const std::u16string& words, const char* what) {
     std::string text;
     lirvano::appendUtf8(text, words);
-    std::fprintf(stderr, "row %zu (%s), %d: %s in \"%s\"\n", row, LanguageTable[row].fontName, n, what, text.c_str());
+    std::fprintf(stderr, "row %zu (%s), %d: %s in \"%s\"\n", row, lirvano::wordsListFont(LanguageTable[row].code).family, n, what, text.c_str());
     std::abort();
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -164,6 +165,50 @@ TEST_F(SaveTest, AnUnwritablePlaceFailsWithAReasonAndLeavesNoFile) {
         }
     }
     QFile::setPermissions(path("readonly"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A folder that refuses new files (the user may not write to it) holding a file
+// the user may write: the temporary file cannot be made beside it, so the file
+// is written in place, as editors write it. Run as an unprivileged user; for
+// root, whom no folder refuses, in a child process that has become nobody.
+TEST_F(SaveTest, AWritableFileInAFolderThatRefusesNewFilesIsWrittenInPlace) {
+    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("locked")));
+    const QString target = path("locked/run.txt");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1000, 'x'));
+    }
+    const bool root = geteuid() == 0;
+    constexpr uid_t Nobody = 65534;
+    const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(directory.path(), readAndEnter | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), readAndEnter));
+    if (root) {
+        ASSERT_EQ(chown(target.toLocal8Bit().constData(), Nobody, Nobody), 0);
+    }
+
+    SaveResult result;
+    if (root) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(2);
+            _exit(writeTextFile(target, runText).ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "could not become nobody";
+        result.ok = WEXITSTATUS(status) == 0;
+    } else {
+        result = writeTextFile(target, runText);
+    }
+    QFile::setPermissions(path("locked"), readAndEnter | QFile::WriteOwner);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(fileBytes(target), runBytes);
+    EXPECT_EQ(entries(path("locked")), QStringList{QStringLiteral("run.txt")});
 }
 
 // A disk that fills up during the write, made with a file size limit: the

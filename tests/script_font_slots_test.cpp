@@ -1,133 +1,191 @@
-// Registration of the script fonts, watched through replaceable font services.
+// Registration of the script fonts: watched through a stand-in font database,
+// and for real in the window.
+#include <QDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <lirvano/words.h>
+
+#include "about_dialog.h"
 #include "main_window.h"
-#include "language_table.h"
-#include "resources.h"
 #include "script_fonts.h"
 
 namespace lirvano {
 namespace {
 
-// Records what the registration asks of the platform.
+// Records what the registration asks of the font database.
 struct Recorder {
     QStringList systemFamilies;
-    std::vector<std::string> loaded;   // resource names asked for
-    std::vector<int> removed;          // handles given back
-    int nextHandle = 100;
+    QStringList failing;               // files that cannot be added
+    std::vector<std::string> added;    // files asked for, in order
+    std::vector<int> removed;          // ids given back
+    int nextId = 100;
 
-    FontServices services() {
-        FontServices s;
-        s.families = [this] { return systemFamilies; };
-        s.loadResource = [this](const QString& type, const QString& name) {
-            EXPECT_EQ(type, "RT_RCDATA");
-            loaded.push_back(name.toStdString());
-            return platform::LoadResource(type, name);
+    FontDatabase database() {
+        FontDatabase d;
+        d.families = [this] { return systemFamilies; };
+        d.add = [this](const QString& file) {
+            added.push_back(file.toStdString());
+            return failing.contains(file) ? -1 : nextId++;
         };
-        s.add = [this](const QByteArray& data) {
-            EXPECT_FALSE(data.isEmpty()) << "font resource not found";
-            return nextHandle++;
-        };
-        s.remove = [this](platform::FontHandle h) { removed.push_back(h); };
-        return s;
+        d.remove = [this](int id) { removed.push_back(id); };
+        return d;
     }
 };
 
-TEST(ScriptFontSlots, RegistersEachMissingFamilyOnceInSlotOrderAndRemovesItAtClose) {
+TEST(ScriptFontRegistry, AddsEachMissingFamilyOnceInOrderAndRemovesItAtClose) {
     struct Case {
         const char* name;
         QStringList installed;
-        std::vector<std::string> registered;
+        std::vector<std::string> added;
     };
     const Case cases[] = {
-        {"none installed", {"DejaVu Sans"}, {"orvik05r", "orvik05x", "orvik05g", "orvik08b"}},
+        {"none installed",
+         {"DejaVu Sans"},
+         {":/fonts/Orvik05r.ttf", ":/fonts/Orvik05x.ttf", ":/fonts/Orvik05g.ttf", ":/fonts/Orvik08b.ttf"}},
         {"all installed", {"Orvik08b", "Orvik05g", "Orvik05x", "Orvik05r"}, {}},
-        {"only Orvik05x", {"Arial", "Orvik05x"}, {"orvik05r", "orvik05g", "orvik08b"}},
-        {"names compared without case", {"ORVIK05R", "orvik05g"}, {"orvik05x", "orvik08b"}},
+        {"only Orvik05x", {"Arial", "Orvik05x"}, {":/fonts/Orvik05r.ttf", ":/fonts/Orvik05g.ttf", ":/fonts/Orvik08b.ttf"}},
+        {"names compared without case", {"ORVIK05R", "orvik05g"}, {":/fonts/Orvik05x.ttf", ":/fonts/Orvik08b.ttf"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Recorder recorder;
         recorder.systemFamilies = c.installed;
-        ScriptFontSet set(recorder.services());
+        ScriptFontRegistry registry(recorder.database());
 
-        set.Activate();
-        EXPECT_EQ(recorder.loaded, c.registered);
-        // Coming back to the window registers nothing further.
-        set.Activate();
-        set.Activate();
-        EXPECT_EQ(recorder.loaded, c.registered);
+        registry.registerMissing();
+        EXPECT_EQ(recorder.added, c.added);
+        // Every later run registers nothing further.
+        registry.registerMissing();
+        registry.registerMissing();
+        EXPECT_EQ(recorder.added, c.added);
+        EXPECT_TRUE(registry.failed().isEmpty());
 
-        set.Close();
+        registry.removeRegistered();
         std::vector<int> expectedRemovals;
-        for (std::size_t i = 0; i < c.registered.size(); ++i) expectedRemovals.push_back(100 + static_cast<int>(i));
+        for (std::size_t i = 0; i < c.added.size(); ++i) expectedRemovals.push_back(100 + static_cast<int>(i));
         EXPECT_EQ(recorder.removed, expectedRemovals);
     }
 }
 
-TEST(ScriptFontSlots, AFamilyInstalledLaterIsLookedUpAgainButARegisteredSlotIsLeftAlone) {
+// A window opened after the first one closed registers what it needs again,
+// and leaves alone a family that the system has meanwhile.
+TEST(ScriptFontRegistry, AfterRemovalAFamilyTheSystemHasIsNotAddedAgain) {
     Recorder recorder;
     recorder.systemFamilies = {"Orvik05r"};
-    ScriptFontSet set(recorder.services());
-    set.Activate();
-    EXPECT_FALSE(set.Slots()[0].registered);
-    EXPECT_TRUE(set.Slots()[1].registered);
+    ScriptFontRegistry registry(recorder.database());
+    registry.registerMissing();
+    EXPECT_FALSE(registry.isRegistered("Orvik05r"));
+    EXPECT_TRUE(registry.isRegistered("Orvik05x"));
+    registry.removeRegistered();
+    EXPECT_FALSE(registry.isRegistered("Orvik05x"));
 
-    recorder.systemFamilies = {"Orvik05r", "Orvik05x", "Orvik05g", "Orvik08b"};
-    set.Activate();
-    EXPECT_TRUE(set.Slots()[1].registered);  // ours stays ours until close
-    EXPECT_EQ(recorder.loaded.size(), 3u);
-    set.Close();
-    EXPECT_EQ(recorder.removed.size(), 3u);
+    recorder.systemFamilies = {"Orvik05r", "Orvik05x", "Orvik05g"};
+    registry.registerMissing();
+    EXPECT_EQ(recorder.added.size(), 4u);  // three, then Orvik08b alone
+    EXPECT_EQ(recorder.added.back(), ":/fonts/Orvik08b.ttf");
+    registry.removeRegistered();
+    EXPECT_EQ(recorder.removed, (std::vector<int>{100, 101, 102, 103}));
 }
 
-TEST(Resources, AreFoundByTypeAndNameWhateverTheCase) {
-    for (const char* name : {"orvik05r", "ORVIK05X", "Orvik05g", "orvik08B"}) {
-        EXPECT_FALSE(platform::LoadResource("RT_RCDATA", name).isEmpty()) << name;
-        EXPECT_FALSE(platform::LoadResource("rt_rcdata", name).isEmpty()) << name;
-    }
-    EXPECT_TRUE(platform::LoadResource("RT_RCDATA", "orvik05q").isEmpty());
-    EXPECT_TRUE(platform::LoadResource("RT_FONT", "orvik05r").isEmpty());
-    EXPECT_TRUE(platform::FindResource("RT_RCDATA", "").isEmpty());
+QStringList warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) warnings << message;
 }
 
-// The real thing: the window registers the fonts on activation and each script
-// row's list shows in its own font, not a substitute.
-TEST(ScriptFontSlots, WindowShowsEachScriptRowInItsOwnFont) {
-    MainWindow window;
-    window.ShowCentred();
-    window.activateWindow();
-    window.windowActivated();
-    EXPECT_TRUE(window.wordsList->DoubleBuffered());
-    EXPECT_TRUE(window.digitsList->DoubleBuffered());
+// A font that cannot be added is said on stderr (Qt's warning) and in the
+// About box; the others are registered, and nothing is removed for it.
+TEST(ScriptFontRegistry, AFontThatCannotBeAddedIsReportedAndNotRemoved) {
+    Recorder recorder;
+    recorder.failing = {":/fonts/Orvik05g.ttf"};
+    ScriptFontRegistry registry(recorder.database());
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    registry.registerMissing();
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(recorder.added.size(), 4u);
+    EXPECT_EQ(registry.failed(), QStringList{"Orvik05g"});
+    EXPECT_FALSE(registry.isRegistered("Orvik05g"));
+    EXPECT_TRUE(registry.isRegistered("Orvik08b"));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("Orvik05g")) << warnings[0].toStdString();
+
+    const std::unique_ptr<QDialog> about(createAboutDialog(nullptr, registry.failed()));
+    const QString text = about->findChild<QLabel*>(QStringLiteral("aboutText"))->text();
+    EXPECT_TRUE(text.contains("Orvik05g")) << text.toStdString();
+    const std::unique_ptr<QDialog> plain(createAboutDialog(nullptr, {}));
+    EXPECT_FALSE(plain->findChild<QLabel*>(QStringLiteral("aboutText"))->text().contains("Orvik"));
+
+    registry.removeRegistered();
+    EXPECT_EQ(recorder.removed, (std::vector<int>{100, 101, 102}));
+}
+
+struct ExpectedFont {
+    const char* code;
+    const char* family;
+    int pointSize;
+};
+
+// Without a window manager the window may never be activated: the fonts are
+// there by the time a run in a script font fills the list, activation or not.
+TEST(ScriptFontsInTheWindow, AreRegisteredForTheFirstRunWithoutAnyActivation) {
+    scriptFonts().removeRegistered();  // as a closed window leaves them
+    ASSERT_FALSE(QFontDatabase::families().contains("Orvik05r"));
+    MainWindow window;  // never shown, never activated
+    window.languageChooser->setCurrentRow(0);
     window.fromEdit->setText("1");
     window.toEdit->setText("3");
-    for (std::size_t row = 0; row < LanguageTable.size(); ++row) {
-        const std::string font = LanguageTable[row].fontName;
-        if (font.rfind("Orvik", 0) != 0) continue;
-        window.languageChooser->SetItemIndex(static_cast<int>(row));
+    window.showNumbers();
+    EXPECT_TRUE(QFontDatabase::families().contains("Orvik05r"));
+    EXPECT_EQ(QFontInfo(window.wordsList->font()).family().toStdString(), "Orvik05r");
+}
+
+// The real thing: each row's list shows in its own font, a script font itself
+// and not a substitute.
+TEST(ScriptFontsInTheWindow, EachRowShowsInItsOwnFont) {
+    const ExpectedFont scriptRows[] = {
+        {"ru", "Orvik05r", 10}, {"el", "Orvik05g", 10}, {"ja", "Orvik08b", 9},  {"pl", "Orvik05x", 10},
+        {"hsb", "Orvik05x", 10}, {"cs", "Orvik05x", 10}, {"tr", "Orvik05x", 10}, {"hu", "Orvik05x", 10},
+    };
+    MainWindow window;
+    window.showCentred();
+    window.fromEdit->setText("1");
+    window.toEdit->setText("3");
+    for (const Language& language : languages()) {
+        SCOPED_TRACE(language.code);
+        ExpectedFont expected{language.code, "Verdana", 10};
+        for (const ExpectedFont& e : scriptRows)
+            if (std::string(e.code) == language.code) expected = e;
+        window.languageChooser->setCurrentRow(language.row);
         window.showNumbers();
-        EXPECT_EQ(QFontInfo(window.wordsList->font()).family().toStdString(), font) << "row " << row;
+        EXPECT_EQ(window.wordsList->font().family().toStdString(), expected.family);
+        EXPECT_EQ(window.wordsList->font().pointSize(), expected.pointSize);
+        if (std::string(expected.family) != "Verdana") {
+            EXPECT_EQ(QFontInfo(window.wordsList->font()).family().toStdString(), expected.family);
+        }
     }
 }
 
-TEST(ScriptFontSlots, WordsListShowsTheSoftHyphenAsTheLetterItStandsFor) {
+TEST(ScriptFontsInTheWindow, TheSoftHyphenShowsAsTheLetterItStandsFor) {
     MainWindow window;
-    const int czech = 17;
-    window.languageChooser->SetItemIndex(czech);
+    window.languageChooser->setCurrentRow(findLanguage("cs")->row);
     window.fromEdit->setText("6");
     window.toEdit->setText("6");
     window.showNumbers();
-    ASSERT_EQ(window.wordsList->Items().Count(), 1);
-    EXPECT_EQ(window.wordsList->Items()[0][0], u'\u00AD');  // the row keeps the converter's text
-    const QString shown = window.wordsList->model()->index(0, 0).data().toString();
+    ASSERT_EQ(window.run->rows(), 1);
+    const std::string_view stored = window.run->storedWords(0);
+    ASSERT_EQ(stored.substr(0, 2), "\xC2\xAD");  // the run keeps the converter's text
+    const QString shown = window.wordsList->model()->index(0, window.wordsList->modelColumn()).data().toString();
     EXPECT_EQ(shown.at(0), QChar(0x0161));
-    EXPECT_EQ(shown.mid(1), QString::fromStdU16String(window.wordsList->Items()[0].substr(1)));
+    EXPECT_EQ(shown.mid(1), QString::fromUtf8(stored.substr(2).data(), static_cast<qsizetype>(stored.size() - 2)));
 }
 
 }  // namespace

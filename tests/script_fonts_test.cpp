@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "resources.h"
-
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
@@ -38,7 +36,7 @@
 namespace {
 
 struct ScriptFontCase {
-    const char* family;   // exact family name; in lower case, the resource name
+    const char* family;   // exact family name, and the name of its file in the resources
     const char* mapFile;  // the project's map file for this font
 };
 
@@ -133,9 +131,11 @@ class ScriptFontTest : public ::testing::TestWithParam<ScriptFontCase> {
 protected:
     void SetUp() override {
         const ScriptFontCase& c = GetParam();
-        // The program asks for its fonts by lower-case name.
-        fontData_ = platform::LoadResource(QStringLiteral("RT_RCDATA"), QString::fromLatin1(c.family).toLower());
-        ASSERT_FALSE(fontData_.isEmpty()) << "no resource for " << c.family;
+        // The program registers its fonts from its resources, :/fonts/NAME.ttf.
+        QFile resource(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(c.family)));
+        ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << "no resource for " << c.family;
+        fontData_ = resource.readAll();
+        ASSERT_FALSE(fontData_.isEmpty()) << "empty resource for " << c.family;
         // Probe once to learn the units per em, then load at that pixel size.
         QRawFont probe(fontData_, 16, QFont::PreferNoHinting);
         ASSERT_TRUE(probe.isValid()) << "cannot load " << c.family;

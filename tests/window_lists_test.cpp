@@ -2,6 +2,10 @@
 // does, a new run at the top, every number whole, long words readable.
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QAccessibleTableInterface>
 #include <QHelpEvent>
 #include <QImage>
@@ -13,11 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "language_table.h"
+#include <lirvano/words.h>
+
 #include "main_window.h"
 
 namespace lirvano {
@@ -27,28 +34,32 @@ constexpr int Russian = 0, Greek = 5, Japanese = 7, Romaji = 8, Polish = 12, Eng
 
 std::unique_ptr<MainWindow> openWindow() {
     auto window = std::make_unique<MainWindow>();
-    window->ShowCentred();
+    window->showCentred();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
 }
 
 void run(MainWindow& window, int language, const QString& from, const QString& to) {
-    window.languageChooser->SetItemIndex(language);
+    window.languageChooser->setCurrentRow(language);
     window.fromEdit->setText(from);
     window.toEdit->setText(to);
     window.showButton->click();
     QCoreApplication::processEvents();  // the lists lay their rows out lazily
 }
 
-QModelIndex rowIndex(const platform::ListBox* list, int row) {
-    return list->model()->index(row, 0);
+QModelIndex rowIndex(const RunList* list, int row) {
+    return list->model()->index(row, list->modelColumn());
+}
+
+std::string englishName(int language) {
+    return languages()[static_cast<std::size_t>(language)].englishName;
 }
 
 // The rows a list shows from top to bottom whole, in order.
-std::vector<int> wholeRows(platform::ListBox* list) {
+std::vector<int> wholeRows(RunList* list) {
     std::vector<int> rows;
     const int height = list->viewport()->height();
-    for (int row = list->TopIndex(); row < list->model()->rowCount(); ++row) {
+    for (int row = list->topRow(); row < list->model()->rowCount(); ++row) {
         const QRect r = list->visualRect(rowIndex(list, row));
         if (r.top() < 0 || r.bottom() >= height) break;
         rows.push_back(row);
@@ -57,30 +68,30 @@ std::vector<int> wholeRows(platform::ListBox* list) {
 }
 
 // A row's place on the window.
-QRect onWindow(const platform::ListBox* list, int row) {
+QRect onWindow(const RunList* list, int row) {
     const QRect r = list->visualRect(rowIndex(list, row));
     return QRect(list->viewport()->mapTo(list->window(), r.topLeft()), r.size());
 }
 
-void turnWheel(platform::ListBox* list, int notches) {
+void turnWheel(RunList* list, int notches) {
     const QPointF at(10, 10);
     QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(list->viewport(), &wheel);
 }
 
-void clickRow(platform::ListBox* list, int row) {
+void clickRow(RunList* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(rowIndex(list, row)).center());
 }
 
 // Row i of the digits stands on the same screen row as row i of the words, and
 // the selection too.
 void expectInLine(MainWindow& window) {
-    platform::ListBox* digits = window.digitsList;
-    platform::ListBox* words = window.wordsList;
+    RunList* digits = window.digitsList;
+    RunList* words = window.wordsList;
     QCoreApplication::processEvents();
-    EXPECT_EQ(words->TopIndex(), digits->TopIndex());
-    for (platform::ListBox* list : {words, digits}) {
+    EXPECT_EQ(words->topRow(), digits->topRow());
+    for (RunList* list : {words, digits}) {
         EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "a list scrolls sideways";
         EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     }
@@ -90,8 +101,8 @@ void expectInLine(MainWindow& window) {
         ASSERT_EQ(onWindow(words, row).top(), onWindow(digits, row).top()) << "row " << row;
         ASSERT_EQ(onWindow(words, row).height(), onWindow(digits, row).height()) << "row " << row;
     }
-    EXPECT_EQ(words->ItemIndex(), digits->ItemIndex());
-    const int selected = digits->ItemIndex();
+    EXPECT_EQ(words->selectedRow(), digits->selectedRow());
+    const int selected = digits->selectedRow();
     if (selected >= 0) {
         EXPECT_NE(std::find(shown.begin(), shown.end(), selected), shown.end()) << "the selected row is out of view";
         EXPECT_EQ(onWindow(words, selected).top(), onWindow(digits, selected).top());
@@ -117,11 +128,10 @@ TEST(WindowLists, DigitsAndWordsStayInLineWhateverTheUserDoes) {
                                  "End in the words", "End in the digits"};
     for (const Range& range : ranges) {
         for (int action = None; action <= EndInDigits; ++action) {
-            SCOPED_TRACE(std::string(LanguageTable[range.language].englishName) + " " + range.from + ".." + range.to +
-                         " after " + names[action]);
+            SCOPED_TRACE(englishName(range.language) + " " + range.from + ".." + range.to + " after " + names[action]);
             auto window = openWindow();
             run(*window, range.language, range.from, range.to);
-            platform::ListBox* list = action % 2 == 1 ? window->wordsList : window->digitsList;
+            RunList* list = action % 2 == 1 ? window->wordsList : window->digitsList;
             switch (action) {
             case WheelOverWords:
             case WheelOverDigits:
@@ -139,7 +149,7 @@ TEST(WindowLists, DigitsAndWordsStayInLineWhateverTheUserDoes) {
             }
             expectInLine(*window);
             if (action == EndInWords || action == EndInDigits) {
-                EXPECT_EQ(window->digitsList->ItemIndex(), window->digitsList->model()->rowCount() - 1);
+                EXPECT_EQ(window->digitsList->selectedRow(), window->digitsList->model()->rowCount() - 1);
             }
         }
     }
@@ -161,20 +171,20 @@ TEST(WindowLists, ANewRunOpensAtTheTopWithNoRowSelected) {
             QTest::keyClick(window->digitsList, Qt::Key_End);
         } else {
             turnWheel(window->wordsList, 10);
-            clickRow(window->wordsList, window->wordsList->TopIndex() + 2);
+            clickRow(window->wordsList, window->wordsList->topRow() + 2);
         }
-        ASSERT_GT(window->digitsList->TopIndex(), 0);
-        ASSERT_GE(window->digitsList->ItemIndex(), 0);
+        ASSERT_GT(window->digitsList->topRow(), 0);
+        ASSERT_GE(window->digitsList->selectedRow(), 0);
 
         QTest::keyClick(window->fromEdit, Qt::Key_Return);  // the same run again
         run(*window, Russian, "100", "300");                // and another
         QCoreApplication::processEvents();
-        for (platform::ListBox* list : {window->wordsList, window->digitsList}) {
-            EXPECT_EQ(list->TopIndex(), 0);
+        for (RunList* list : {window->wordsList, window->digitsList}) {
+            EXPECT_EQ(list->topRow(), 0);
             EXPECT_EQ(list->visualRect(rowIndex(list, 0)).top(), 0) << "the first number is not at the top";
-            EXPECT_EQ(list->ItemIndex(), -1);
+            EXPECT_EQ(list->selectedRow(), -1);
         }
-        EXPECT_EQ(window->digitsList->Items()[0], u"100");
+        EXPECT_EQ(window->run->number(0), 100);
     }
 }
 
@@ -193,7 +203,7 @@ std::pair<int, int> inkColumns(const QImage& image, const QRect& area) {
 
 TEST(WindowLists, EveryNineDigitNumberShowsWholeBesideTheScrollBar) {
     auto window = openWindow();
-    platform::ListBox* digits = window->digitsList;
+    RunList* digits = window->digitsList;
     // The widest nine-digit number in the list's font, the widest digit after the widest leading one.
     const QFontMetricsF metrics(digits->font());
     QChar lead = u'1', any = u'0';
@@ -205,7 +215,7 @@ TEST(WindowLists, EveryNineDigitNumberShowsWholeBesideTheScrollBar) {
     const int widestValue = widest.toInt();
     run(*window, Russian, QString::number(widestValue - 40), widest);
     ASSERT_TRUE(digits->verticalScrollBar()->isVisible());
-    digits->SetTopIndex(digits->verticalScrollBar()->maximum());
+    digits->setTopRow(digits->verticalScrollBar()->maximum());
     QCoreApplication::processEvents();
     const int row = digits->model()->rowCount() - 1;
     ASSERT_EQ(digits->model()->index(row, 0).data().toString(), widest);
@@ -230,7 +240,7 @@ TEST(WindowLists, EveryNineDigitNumberShowsWholeBesideTheScrollBar) {
 }
 
 // Hovers over the first row of the words list: the tooltip shown, or "" for none.
-std::string tooltipOfFirstRow(platform::ListBox* words) {
+std::string tooltipOfFirstRow(RunList* words) {
     QToolTip::hideText();  // it fades out
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     const QPoint at = words->visualRect(rowIndex(words, 0)).center();
@@ -261,7 +271,7 @@ TEST(WindowLists, RowsThatDoNotFitShowTheirWholeWordsInRealLettersAsATooltip) {
     };
     auto window = openWindow();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(LanguageTable[c.language].englishName) + " " + c.number);
+        SCOPED_TRACE(englishName(c.language) + " " + c.number);
         run(*window, c.language, c.number, c.number);
         EXPECT_EQ(tooltipOfFirstRow(window->wordsList), c.tooltip);
     }
@@ -292,7 +302,7 @@ TEST(WindowLists, ScreenReadersGetNamedListsAndBoxesAndRealLetters) {
         EXPECT_EQ(widget->text(QAccessible::Name).toStdString(), n.name);
     }
     struct Cell {
-        platform::ListBox* list;
+        RunList* list;
         int row;
         const char* text;
     };
@@ -324,24 +334,268 @@ TEST(WindowLists, KeysInAListWithNothingSelectedStartFromTheFirstRow) {
     };
     auto window = openWindow();
     run(*window, Russian, "1", "200");
-    const int last = window->digitsList->Items().Count() - 1;
-    for (platform::ListBox* list : {window->wordsList, window->digitsList}) {
+    const int last = window->run->rows() - 1;
+    for (RunList* list : {window->wordsList, window->digitsList}) {
         for (const Case& c : cases) {
             window->showNumbers();  // nothing selected
-            ASSERT_EQ(list->ItemIndex(), -1);
+            ASSERT_EQ(list->selectedRow(), -1);
             // A click below the rows gives the focus and leaves no current row.
             if (c.reason == Qt::MouseFocusReason) list->setCurrentIndex(QModelIndex());
             list->setFocus(c.reason);
             QTest::keyClick(list, c.key);
-            const int got = window->wordsList->ItemIndex();
+            const int got = window->wordsList->selectedRow();
             if (c.expected == -2) {
                 EXPECT_GT(got, 0) << list->accessibleName().toStdString() << " key " << c.key;
             } else {
                 EXPECT_EQ(got, c.expected == -1 ? last : c.expected)
                     << list->accessibleName().toStdString() << " key " << c.key;
             }
-            EXPECT_EQ(window->digitsList->ItemIndex(), got);
-            EXPECT_EQ(window->digitsList->TopIndex(), window->wordsList->TopIndex());
+            EXPECT_EQ(window->digitsList->selectedRow(), got);
+            EXPECT_EQ(window->digitsList->topRow(), window->wordsList->topRow());
+        }
+    }
+}
+
+// Chooses entry from the scroll bar's own context menu, opened by a right click
+// at `at` (what "Scroll here" scrolls to); false when the menu has no such entry.
+bool chooseFromScrollBarMenu(QScrollBar* bar, QPoint at, const QString& entry) {
+    bool chosen = false;
+    QTimer::singleShot(0, bar, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions())
+            if (action->text() == entry) {
+                menu->setActiveAction(action);
+                chosen = true;
+            }
+        QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &event);
+    return chosen;
+}
+
+// The keyboard's text for type-ahead: a letter of the list's own kind.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Every way a user, Qt or the code scrolls or selects, in either list: the
+// other list then shows the same rows on the same screen rows and the same
+// selection, and Copy copies the same row from both.
+TEST(WindowLists, EveryScrollAndSelectionPathMovesBothListsAlike) {
+    enum Effect { Scrolls, Selects, Deselects };
+    struct Path {
+        const char* name;
+        Effect effect;
+        std::function<void(MainWindow&, RunList*)> act;
+        int rows = 1000;  // the run's length; its top row and its selection start at Top and Top + 2
+    };
+    constexpr int Top = 400;
+    auto bar = [](RunList* list) { return list->verticalScrollBar(); };
+    auto menuEntry = [bar](const char* entry) {
+        return [bar, entry](MainWindow&, RunList* list) {
+            QScrollBar* b = bar(list);
+            EXPECT_TRUE(chooseFromScrollBarMenu(b, QPoint(b->width() / 2, b->height() * 3 / 4), entry)) << entry;
+        };
+    };
+    auto action = [bar](QAbstractSlider::SliderAction a) {
+        return [bar, a](MainWindow&, RunList* list) { bar(list)->triggerAction(a); };
+    };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [k, modifiers](MainWindow&, RunList* list) {
+            list->setFocus();
+            QTest::keyClick(list, k, modifiers);
+        };
+    };
+    const Path paths[] = {
+        {"a wheel notch down", Scrolls, [](MainWindow&, RunList* list) { turnWheel(list, 1); }},
+        {"a wheel notch up", Scrolls, [](MainWindow&, RunList* list) { turnWheel(list, -1); }},
+        {"the bar's down arrow", Scrolls, action(QAbstractSlider::SliderSingleStepAdd)},
+        {"the bar's up arrow", Scrolls, action(QAbstractSlider::SliderSingleStepSub)},
+        {"a click in the trough below", Scrolls, action(QAbstractSlider::SliderPageStepAdd)},
+        {"a click in the trough above", Scrolls, action(QAbstractSlider::SliderPageStepSub)},
+        {"the bar to its top", Scrolls, action(QAbstractSlider::SliderToMinimum)},
+        {"the bar to its bottom", Scrolls, action(QAbstractSlider::SliderToMaximum)},
+        {"the thumb moved", Scrolls, [bar](MainWindow&, RunList* list) { bar(list)->setSliderPosition(700); }},
+        {"the thumb dragged", Scrolls,
+         [bar](MainWindow&, RunList* list) {
+             bar(list)->setSliderDown(true);
+             bar(list)->setSliderPosition(650);
+             bar(list)->setSliderPosition(600);
+             bar(list)->setSliderDown(false);
+         }},
+        {"the bar's value set in code", Scrolls, [bar](MainWindow&, RunList* list) { bar(list)->setValue(123); }},
+        {"the top row set in code", Scrolls, [](MainWindow&, RunList* list) { list->setTopRow(77); }},
+        {"the bar's menu: Scroll here", Scrolls, menuEntry("Scroll here")},
+        {"the bar's menu: Top", Scrolls, menuEntry("Top")},
+        {"the bar's menu: Bottom", Scrolls, menuEntry("Bottom")},
+        {"the bar's menu: Page up", Scrolls, menuEntry("Page up")},
+        {"the bar's menu: Page down", Scrolls, menuEntry("Page down")},
+        {"the bar's menu: Scroll up", Scrolls, menuEntry("Scroll up")},
+        {"the bar's menu: Scroll down", Scrolls, menuEntry("Scroll down")},
+        {"Down", Selects, key(Qt::Key_Down)},
+        {"Up", Selects, key(Qt::Key_Up)},
+        {"Page Down", Selects, key(Qt::Key_PageDown)},
+        {"Page Up", Selects, key(Qt::Key_PageUp)},
+        {"End", Selects, key(Qt::Key_End)},
+        {"Home", Selects, key(Qt::Key_Home)},
+        {"type-ahead", Selects,
+         [](MainWindow& window, RunList* list) {
+             list->setFocus();
+             typeText(list, list == window.wordsList ? QString::fromUtf8("с") : QStringLiteral("7"));
+         }},
+        {"a click on another row", Selects, [](MainWindow&, RunList* list) { clickRow(list, Top + 5); }},
+        {"a drag across rows", Selects,
+         [](MainWindow&, RunList* list) {
+             QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualRect(rowIndex(list, Top + 3)).center());
+             QTest::mouseMove(list->viewport(), list->visualRect(rowIndex(list, Top + 6)).center());
+             QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->visualRect(rowIndex(list, Top + 6)).center());
+         }},
+        {"a row selected in code", Selects, [](MainWindow&, RunList* list) { list->selectRow(10); }},
+        {"Ctrl+click on the selected row", Deselects,
+         [](MainWindow&, RunList* list) {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                               list->visualRect(rowIndex(list, Top + 2)).center());
+         }},
+        {"Ctrl+Space on the selected row", Deselects, key(Qt::Key_Space, Qt::ControlModifier)},
+        {"a click below the last row", Deselects,
+         [](MainWindow&, RunList* list) {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 3));
+         },
+         5},
+    };
+    for (const Path& path : paths) {
+        for (const bool inWords : {true, false}) {
+            SCOPED_TRACE(std::string(path.name) + (inWords ? " in the words list" : " in the digits list"));
+            auto window = openWindow();
+            run(*window, Russian, "1", QString::number(path.rows));
+            RunList* list = inWords ? window->wordsList : window->digitsList;
+            RunList* other = inWords ? window->digitsList : window->wordsList;
+            // The selection made in the other list, by a click.
+            const int top = path.rows > Top + 40 ? Top : 0;
+            other->setTopRow(top);
+            QCoreApplication::processEvents();
+            clickRow(other, top + 2);
+            ASSERT_EQ(list->topRow(), top);
+            ASSERT_EQ(list->selectedRow(), top + 2);
+
+            path.act(*window, list);
+            QCoreApplication::processEvents();
+
+            EXPECT_EQ(other->topRow(), list->topRow());
+            EXPECT_EQ(other->selectedRow(), list->selectedRow());
+            EXPECT_EQ(other->currentIndex().row(), list->currentIndex().row());
+            const std::vector<int> shown = wholeRows(window->digitsList);
+            EXPECT_EQ(wholeRows(window->wordsList), shown);
+            if (!shown.empty()) {
+                EXPECT_EQ(onWindow(window->wordsList, shown.front()).top(),
+                          onWindow(window->digitsList, shown.front()).top());
+            }
+            switch (path.effect) {
+            case Scrolls:
+                EXPECT_NE(list->topRow(), top) << "nothing scrolled";
+                break;
+            case Selects:
+                EXPECT_GE(list->selectedRow(), 0);
+                EXPECT_NE(list->selectedRow(), top + 2) << "the selection did not move";
+                break;
+            case Deselects:
+                EXPECT_EQ(list->selectedRow(), -1);
+                break;
+            }
+            // Copy from either list copies the same row, or nothing from both.
+            QStringList copied;
+            for (RunList* l : {window->wordsList, window->digitsList}) {
+                QGuiApplication::clipboard()->setText(QStringLiteral("nothing"));
+                l->setFocus();
+                QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
+                copied << QGuiApplication::clipboard()->text();
+            }
+            EXPECT_EQ(copied[0], copied[1]);
+            EXPECT_EQ(copied[0] == QStringLiteral("nothing"), list->selectedRow() < 0);
+        }
+    }
+}
+
+// Type-ahead in the words list looks for the words as they read, in any
+// script, not for the Latin letters that stand for them in a script font.
+TEST(WindowLists, TypeAheadFindsTheWordsByTheirRealLetters) {
+    struct Case {
+        int language;
+        const char* typed;
+        int row;  // -1: nothing found, nothing selected
+    };
+    const Case cases[] = {
+        {Russian, "т", 2},    // три
+        {Russian, "де", 8},   // девять: the letters add up while typed quickly
+        {Russian, "t", -1},   // the script font's stand-in for т
+        {Japanese, "三", 2},
+        {English, "t", 1},    // two
+        {Polish, "dz", 8},    // dziewięć
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(englishName(c.language) + " \"" + c.typed + "\"");
+        auto window = openWindow();
+        run(*window, c.language, "1", "200");
+        window->wordsList->setFocus();
+        typeText(window->wordsList, QString::fromUtf8(c.typed));
+        EXPECT_EQ(window->wordsList->selectedRow(), c.row);
+        EXPECT_EQ(window->digitsList->selectedRow(), c.row);
+    }
+}
+
+// The darkest grey (0 ... 255) of the device pixels across a list's edge,
+// within one device pixel of where it lies, at a point a fraction along it.
+int darkestAcrossEdge(const QImage& image, qreal scale, const QRect& list, Qt::Edge edge, qreal along) {
+    int darkest = 255;
+    const qreal x = (list.left() + along * list.width()) * scale, y = (list.top() + along * list.height()) * scale;
+    auto visit = [&](int px, int py) {
+        if (image.rect().contains(px, py)) darkest = std::min(darkest, qGray(image.pixel(px, py)));
+    };
+    for (int d = -1; d <= 1; ++d) {
+        switch (edge) {
+        case Qt::TopEdge:
+            visit(int(x), int(list.top() * scale) + d);
+            break;
+        case Qt::BottomEdge:
+            visit(int(x), int((list.bottom() + 1) * scale) - 1 + d);
+            break;
+        case Qt::LeftEdge:
+            visit(int(list.left() * scale) + d, int(y));
+            break;
+        case Qt::RightEdge:
+            visit(int((list.right() + 1) * scale) - 1 + d, int(y));
+            break;
+        }
+    }
+    return darkest;
+}
+
+// At 125 % (QT_SCALE_FACTOR=1.25, or 120 dpi) and other fractional scales the
+// rows and the scroll bar sit on device pixels of the lists' borders: each
+// list keeps its border on all four sides, as at 100 %.
+TEST(WindowLists, BothListsKeepTheirWholeBorderAtFractionalScales) {
+    auto window = openWindow();
+    run(*window, Russian, "1", "1000");  // the scroll bars shown, their right edge on the border
+    const QRect lists[] = {window->digitsList->geometry(), window->wordsList->geometry()};
+    // The border's grey at 100 %: what every edge must show.
+    QImage plain = window->grab().toImage();
+    const int border = darkestAcrossEdge(plain, 1.0, lists[0], Qt::LeftEdge, 0.5);
+    ASSERT_LT(border, 230);
+    for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        QPixmap pixmap(window->size() * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::white);
+        window->render(&pixmap);
+        const QImage image = pixmap.toImage();
+        for (const QRect& list : lists) {
+            for (const Qt::Edge edge : {Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge, Qt::LeftEdge}) {
+                for (const qreal along : {0.25, 0.5, 0.75}) {
+                    EXPECT_LE(darkestAcrossEdge(image, scale, list, edge, along), border + 8)
+                        << "scale " << scale << ", list at x " << list.x() << ", edge " << edge << ", at " << along;
+                }
+            }
         }
     }
 }

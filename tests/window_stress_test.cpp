@@ -12,9 +12,9 @@
 #include <random>
 #include <string>
 
+#include <lirvano/words.h>
+
 #include "main_window.h"
-#include "language_table.h"
-#include "test_text.h"
 
 namespace lirvano {
 namespace {
@@ -63,14 +63,14 @@ class WindowStressTest : public testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>();
-        window->ShowCentred();
+        window->showCentred();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     // Puts the texts in the boxes (typed key by key when asked), runs, and
     // checks the boxes and both lists against the rules.
     void runAndCheck(const QString& fromText, const QString& toText, int row, bool typed) {
-        window->languageChooser->SetItemIndex(row);
+        window->languageChooser->setCurrentRow(row);
         for (auto [edit, text] : {std::pair{window->fromEdit, fromText}, std::pair{window->toEdit, toText}}) {
             if (typed) {
                 edit->clear();
@@ -101,17 +101,20 @@ protected:
 
         EXPECT_EQ(window->fromEdit->text().toStdString(), (fromBound ? from0 : QStringLiteral("1")).toStdString());
         EXPECT_EQ(window->toEdit->text().toStdString(), toAfter.toStdString());
-        const platform::ListItems& digits = window->digitsList->Items();
-        const platform::ListItems& words = window->wordsList->Items();
-        ASSERT_EQ(digits.Count(), rows);
-        ASSERT_EQ(words.Count(), rows);
+        const QAbstractItemModel* digits = window->digitsList->model();
+        ASSERT_EQ(digits->rowCount(), rows);
+        ASSERT_EQ(window->run->rows(), rows);
         ASSERT_GE(rows, 1);
         ASSERT_LE(rows, MaxRows);
-        for (int i = 0; i < rows; ++i)
-            ASSERT_EQ(test::utf8(digits[i]), std::to_string(from + i)) << "digits row " << i;
+        for (int i = 0; i < rows; ++i) {
+            ASSERT_EQ(digits->index(i, window->digitsList->modelColumn()).data().toString().toStdString(),
+                      std::to_string(from + i))
+                << "digits row " << i;
+        }
         for (const int i : {0, rows / 2, rows - 1}) {
             const auto n = static_cast<std::int32_t>(from + i);
-            EXPECT_EQ(test::utf8(words[i]), test::utf8(test::convert(LanguageTable[row].converter, n)))
+            EXPECT_EQ(std::string(window->run->storedWords(i)),
+                      spellStored(languages()[static_cast<std::size_t>(row)], n))
                 << "words row " << i;
         }
     }

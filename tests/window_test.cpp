@@ -1,4 +1,5 @@
 // The window driven as a user drives it, offscreen.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -34,24 +36,33 @@
 #include <string>
 #include <vector>
 
-#include "converters.h"
-#include "language_table.h"
+#include <lirvano/words.h>
+
 #include "main_window.h"
-#include "test_text.h"
 #include "translations.h"
 
 namespace lirvano {
 namespace {
 
-std::string rowText(const platform::ListBox* list, int row) {
-    return test::utf8(list->Items()[row]);
+// A row's digits as the digits list shows them.
+std::string digitsText(const MainWindow& window, int row) {
+    return window.run->index(row, RunModel::DigitsColumn).data().toString().toStdString();
+}
+
+// A row's words as the run stores them.
+std::string storedText(const MainWindow& window, int row) {
+    return std::string(window.run->storedWords(row));
+}
+
+std::string russianStored(std::int32_t n) {
+    return spellStored(*findLanguage("ru"), n);
 }
 
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>();
-        window->ShowCentred();
+        window->showCentred();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
@@ -62,11 +73,11 @@ protected:
     }
 
     // Rows are laid out lazily after a fill: wait until the list can scroll.
-    static void waitForScrollRange(platform::ListBox* list) {
+    static void waitForScrollRange(RunList* list) {
         ASSERT_TRUE(QTest::qWaitFor([list] { return list->verticalScrollBar()->maximum() > 0; }, 2000));
     }
 
-    static void turnWheel(platform::ListBox* list, int notches) {
+    static void turnWheel(RunList* list, int notches) {
         const QPointF at(10, 10);
         QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -82,18 +93,20 @@ TEST_F(WindowTest, StartsWithItsInitialStateAndFirstRunListsTwoHundredRussianRow
     EXPECT_EQ(window->fromEdit->text(), "1");
     EXPECT_EQ(window->toEdit->text(), "200");
     EXPECT_EQ(window->timeLabel->text(), "-");
-    EXPECT_EQ(window->languageChooser->ItemIndex(), 0);
-    EXPECT_EQ(window->languageChooser->Count(), 23);
-    EXPECT_EQ(window->wordsList->Items().Count(), 0);
+    EXPECT_EQ(window->languageChooser->currentRow(), 0);
+    EXPECT_EQ(window->languageChooser->count(), 23);
+    EXPECT_EQ(window->run->rows(), 0);
+    EXPECT_EQ(window->digitsList->model()->rowCount(), 0);
 
     window->showButton->click();
 
-    ASSERT_EQ(window->digitsList->Items().Count(), 200);
-    ASSERT_EQ(window->wordsList->Items().Count(), 200);
-    EXPECT_EQ(rowText(window->digitsList, 0), "1");
-    EXPECT_EQ(rowText(window->digitsList, 199), "200");
-    EXPECT_EQ(rowText(window->wordsList, 0), "odin ");
-    EXPECT_EQ(rowText(window->wordsList, 199), "dwecti ");
+    ASSERT_EQ(window->run->rows(), 200);
+    ASSERT_EQ(window->digitsList->model()->rowCount(), 200);
+    ASSERT_EQ(window->wordsList->model()->rowCount(), 200);
+    EXPECT_EQ(digitsText(*window, 0), "1");
+    EXPECT_EQ(digitsText(*window, 199), "200");
+    EXPECT_EQ(storedText(*window, 0), "odin ");
+    EXPECT_EQ(storedText(*window, 199), "dwecti ");
     EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(window->timeLabel->text()).hasMatch()) << window->timeLabel->text().toStdString();
 }
 
@@ -125,23 +138,21 @@ TEST_F(WindowTest, RunRewritesBoundsOutOfRangeAndCapsTheRange) {
         run(c.from, c.to);
         EXPECT_EQ(window->fromEdit->text(), c.fromAfter);
         EXPECT_EQ(window->toEdit->text(), c.toAfter);
-        ASSERT_EQ(window->digitsList->Items().Count(), c.rows);
-        ASSERT_EQ(window->wordsList->Items().Count(), c.rows);
-        EXPECT_EQ(rowText(window->digitsList, 0), std::to_string(c.first));
-        EXPECT_EQ(rowText(window->digitsList, c.rows - 1), std::to_string(c.first + c.rows - 1));
-        EXPECT_EQ(rowText(window->wordsList, c.rows - 1),
-                  test::utf8(test::convert(RussianWords, c.first + c.rows - 1)));
+        ASSERT_EQ(window->run->rows(), c.rows);
+        EXPECT_EQ(digitsText(*window, 0), std::to_string(c.first));
+        EXPECT_EQ(digitsText(*window, c.rows - 1), std::to_string(c.first + c.rows - 1));
+        EXPECT_EQ(storedText(*window, c.rows - 1), russianStored(c.first + c.rows - 1));
     }
 }
 
 TEST_F(WindowTest, EnterAnywhereInTheWindowPressesTheButton) {
     window->fromEdit->setFocus();
     QTest::keyClick(window->fromEdit, Qt::Key_Return);
-    EXPECT_EQ(window->wordsList->Items().Count(), 200);
+    EXPECT_EQ(window->run->rows(), 200);
 
     window->toEdit->setText("3");
-    QTest::keyClick(window->languageChooser->Item(0), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(window->wordsList->Items().Count(), 3);
+    QTest::keyClick(window->languageChooser->button(0), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(window->run->rows(), 3);
 }
 
 TEST_F(WindowTest, TheRunAndNotTheRadioChoiceSetsTheListFont) {
@@ -152,17 +163,15 @@ TEST_F(WindowTest, TheRunAndNotTheRadioChoiceSetsTheListFont) {
 
     // Japanese is the one row at nine points.
     const int japanese = 7;
-    window->languageChooser->SetItemIndex(japanese);
+    window->languageChooser->setCurrentRow(japanese);
     EXPECT_EQ(window->wordsList->font(), before);
-    EXPECT_EQ(window->wordsList->Items().Count(), 10);
-    EXPECT_EQ(rowText(window->wordsList, 0), "odin ");
+    EXPECT_EQ(window->run->rows(), 10);
+    EXPECT_EQ(storedText(*window, 0), "odin ");
 
-    if (LanguageTable[japanese].converter != nullptr) {
-        window->showButton->click();
-        EXPECT_EQ(window->wordsList->font().family(), "Orvik08b");
-        EXPECT_EQ(window->wordsList->font().pointSize(), 9);
-    }
-    window->languageChooser->SetItemIndex(0);
+    window->showButton->click();
+    EXPECT_EQ(window->wordsList->font().family(), "Orvik08b");
+    EXPECT_EQ(window->wordsList->font().pointSize(), 9);
+    window->languageChooser->setCurrentRow(0);
     window->showButton->click();
     EXPECT_EQ(window->wordsList->font().family(), "Orvik05r");
     EXPECT_EQ(window->wordsList->font().pointSize(), 10);
@@ -208,10 +217,10 @@ TEST_F(WindowTest, GrowsButNeverShrinksAndKeepsItsLayout) {
             const QRect is = p.widget->geometry();
             EXPECT_EQ(is.topLeft(), want.topLeft());
             EXPECT_EQ(is.width(), want.width());
-            if (auto* list = dynamic_cast<platform::ListBox*>(p.widget)) {
+            if (auto* list = dynamic_cast<RunList*>(p.widget)) {
                 // Trimmed to whole rows.
                 EXPECT_LE(is.height(), want.height());
-                EXPECT_GT(is.height(), want.height() - list->RowHeight());
+                EXPECT_GT(is.height(), want.height() - list->rowHeight());
             } else {
                 EXPECT_EQ(is.height(), want.height());
             }
@@ -227,9 +236,9 @@ TEST_F(WindowTest, WordsListIsTwelvePixelsTallerThanTheDigitsListTrimmedToWholeR
     run("1", "10");
     const int frame = 2 * window->wordsList->frameWidth();
     EXPECT_LE(window->wordsList->height(), window->digitsList->height() + 12);
-    EXPECT_GT(window->wordsList->height(), window->digitsList->height() + 12 - window->wordsList->RowHeight());
-    EXPECT_EQ((window->wordsList->height() - frame) % window->wordsList->RowHeight(), 0);
-    EXPECT_EQ((window->digitsList->height() - frame) % window->digitsList->RowHeight(), 0);
+    EXPECT_GT(window->wordsList->height(), window->digitsList->height() + 12 - window->wordsList->rowHeight());
+    EXPECT_EQ((window->wordsList->height() - frame) % window->wordsList->rowHeight(), 0);
+    EXPECT_EQ((window->digitsList->height() - frame) % window->digitsList->rowHeight(), 0);
 }
 
 TEST_F(WindowTest, WheelAndScrollBarCoupleTheTopRowsBothWays) {
@@ -238,36 +247,39 @@ TEST_F(WindowTest, WheelAndScrollBarCoupleTheTopRowsBothWays) {
     waitForScrollRange(window->digitsList);
 
     turnWheel(window->wordsList, 2);
-    EXPECT_GT(window->wordsList->TopIndex(), 0);
-    EXPECT_EQ(window->digitsList->TopIndex(), window->wordsList->TopIndex());
+    EXPECT_GT(window->wordsList->topRow(), 0);
+    EXPECT_EQ(window->digitsList->topRow(), window->wordsList->topRow());
 
-    const int before = window->digitsList->TopIndex();
+    const int before = window->digitsList->topRow();
     turnWheel(window->digitsList, 5);
-    EXPECT_GT(window->digitsList->TopIndex(), before);
-    EXPECT_EQ(window->wordsList->TopIndex(), window->digitsList->TopIndex());
+    EXPECT_GT(window->digitsList->topRow(), before);
+    EXPECT_EQ(window->wordsList->topRow(), window->digitsList->topRow());
 
     // Dragging the thumb, then clicking the trough and an arrow.
     QScrollBar* bar2 = window->digitsList->verticalScrollBar();
     bar2->setSliderDown(true);
     bar2->setSliderPosition(400);
     bar2->setSliderDown(false);
-    EXPECT_EQ(window->digitsList->TopIndex(), 400);
-    EXPECT_EQ(window->wordsList->TopIndex(), 400);
+    EXPECT_EQ(window->digitsList->topRow(), 400);
+    EXPECT_EQ(window->wordsList->topRow(), 400);
 
     QScrollBar* bar1 = window->wordsList->verticalScrollBar();
     bar1->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_GT(window->wordsList->TopIndex(), 400);
-    EXPECT_EQ(window->digitsList->TopIndex(), window->wordsList->TopIndex());
+    EXPECT_GT(window->wordsList->topRow(), 400);
+    EXPECT_EQ(window->digitsList->topRow(), window->wordsList->topRow());
     bar1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(window->digitsList->TopIndex(), window->wordsList->TopIndex());
+    EXPECT_EQ(window->digitsList->topRow(), window->wordsList->topRow());
 }
 
-TEST_F(WindowTest, ProgrammaticScrollingSendsNoScrollMessage) {
+// The lists have one scroll position: scrolling either in code scrolls both.
+TEST_F(WindowTest, ScrollingInCodeScrollsBothLists) {
     run("1", "1000");
     waitForScrollRange(window->wordsList);
-    window->wordsList->SetTopIndex(300);
-    EXPECT_EQ(window->wordsList->TopIndex(), 300);
-    EXPECT_EQ(window->digitsList->TopIndex(), 0);
+    window->wordsList->setTopRow(300);
+    EXPECT_EQ(window->wordsList->topRow(), 300);
+    EXPECT_EQ(window->digitsList->topRow(), 300);
+    window->digitsList->setTopRow(20);
+    EXPECT_EQ(window->wordsList->topRow(), 20);
 }
 
 TEST_F(WindowTest, SelectionIsMirroredBothWaysAndBroughtIntoView) {
@@ -279,27 +291,27 @@ TEST_F(WindowTest, SelectionIsMirroredBothWaysAndBroughtIntoView) {
     const QModelIndex five = window->digitsList->model()->index(5, 0);
     QTest::mouseClick(window->digitsList->viewport(), Qt::LeftButton, {},
                       window->digitsList->visualRect(five).center());
-    EXPECT_EQ(window->digitsList->ItemIndex(), 5);
-    EXPECT_EQ(window->wordsList->ItemIndex(), 5);
+    EXPECT_EQ(window->digitsList->selectedRow(), 5);
+    EXPECT_EQ(window->wordsList->selectedRow(), 5);
 
     // Arrow keys in the words list, far enough to scroll the other list too.
     window->wordsList->setFocus();
     for (int i = 0; i < 40; ++i) QTest::keyClick(window->wordsList, Qt::Key_Down);
-    EXPECT_EQ(window->wordsList->ItemIndex(), 45);
-    EXPECT_EQ(window->digitsList->ItemIndex(), 45);
+    EXPECT_EQ(window->wordsList->selectedRow(), 45);
+    EXPECT_EQ(window->digitsList->selectedRow(), 45);
     const QRect shown = window->digitsList->viewport()->rect();
     EXPECT_TRUE(shown.contains(window->digitsList->visualRect(window->digitsList->model()->index(45, 0))));
 
-    // Selecting in code raises no click: the other list keeps its row.
-    window->wordsList->SetItemIndex(7);
-    EXPECT_EQ(window->digitsList->ItemIndex(), 45);
+    // The lists have one selection: selecting in code selects in both.
+    window->wordsList->selectRow(7);
+    EXPECT_EQ(window->digitsList->selectedRow(), 7);
 }
 
 TEST_F(WindowTest, ANewRunReplacesBothListsWhole) {
     run("1", "300");
     run("7", "9");
-    ASSERT_EQ(window->digitsList->Items().Count(), 3);
-    EXPECT_EQ(rowText(window->digitsList, 0), "7");
+    ASSERT_EQ(window->run->rows(), 3);
+    EXPECT_EQ(digitsText(*window, 0), "7");
     EXPECT_EQ(window->wordsList->model()->rowCount(), 3);
 }
 
@@ -320,7 +332,7 @@ TEST_F(WindowTest, CopiesRowsAsDigitsTabAndRealWords) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("1001\tодна тысяча один\n"));
 
     // The context menu's "Копировать всё" copies every row, in the language of the run.
-    window->languageChooser->SetItemIndex(2);  // chosen but not run: the rows stay Russian
+    window->languageChooser->setCurrentRow(2);  // chosen but not run: the rows stay Russian
     QAction* copyAll = nullptr;
     for (QAction* action : window->wordsList->actions())
         if (action->text() == QString::fromUtf8("Копировать всё")) copyAll = action;
@@ -331,9 +343,9 @@ TEST_F(WindowTest, CopiesRowsAsDigitsTabAndRealWords) {
               QString::fromUtf8("999\tдевятьсот девяносто девять\n1000\tодна тысяча\n1001\tодна тысяча один\n"));
 
     // Copying changes nothing in the lists.
-    EXPECT_EQ(window->wordsList->ItemIndex(), 2);
-    EXPECT_EQ(window->digitsList->ItemIndex(), 2);
-    EXPECT_EQ(rowText(window->wordsList, 1), "odna tßcäya ");
+    EXPECT_EQ(window->wordsList->selectedRow(), 2);
+    EXPECT_EQ(window->digitsList->selectedRow(), 2);
+    EXPECT_EQ(storedText(*window, 1), "odna tßcäya ");
 }
 
 // WCAG's contrast ratio of two colours, 1 ... 21.
@@ -357,7 +369,7 @@ TEST(WindowLook, ReadsTheSameUnderADarkColourScheme) {
     ASSERT_LT(contrast(QApplication::palette().color(QPalette::WindowText), Qt::white), 2.0);
     {
         MainWindow window;
-        window.ShowCentred();
+        window.showCentred();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const QColor white = window.palette().color(QPalette::Window);
         EXPECT_EQ(white, QColor(Qt::white));
@@ -373,8 +385,8 @@ TEST(WindowLook, ReadsTheSameUnderADarkColourScheme) {
             {window.toEdit, QPalette::Text, QPalette::Base},
             {window.showButton, QPalette::ButtonText, QPalette::Button},
         };
-        for (int i = 0; i < window.languageChooser->Count(); ++i)
-            texts.push_back({window.languageChooser->Item(i), QPalette::WindowText, QPalette::Window});
+        for (int i = 0; i < window.languageChooser->count(); ++i)
+            texts.push_back({window.languageChooser->button(i), QPalette::WindowText, QPalette::Window});
         for (QWidget* list : {static_cast<QWidget*>(window.wordsList), static_cast<QWidget*>(window.digitsList)}) {
             texts.push_back({list, QPalette::Text, QPalette::Base});
             texts.push_back({list, QPalette::HighlightedText, QPalette::Highlight});
@@ -408,10 +420,20 @@ TEST_F(WindowTest, TheDefaultButtonShowsAFocusMarkWhenTabbedTo) {
 
 // `xdotool windowclose` destroys the native window behind the program's back:
 // the window then ends as a closed one does, and with it the program.
+// Counts the close events a widget receives.
+class CloseWatcher : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) ++closes;
+        return false;
+    }
+    int closes = 0;
+};
+
 TEST_F(WindowTest, EndsWhenAnotherProgramDestroysItsNativeWindow) {
 #if __has_include(<xcb/xcb.h>)
-    bool closed = false;
-    window->OnClose = [&closed] { closed = true; };
+    CloseWatcher watcher;
+    window->installEventFilter(&watcher);
     const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     xcb_destroy_notify_event_t destroyed{};
@@ -419,12 +441,12 @@ TEST_F(WindowTest, EndsWhenAnotherProgramDestroysItsNativeWindow) {
     destroyed.event = destroyed.window = static_cast<xcb_window_t>(window->winId()) + 1;
     EXPECT_FALSE(window->nativeEventFilter("xcb_generic_event_t", &destroyed, nullptr));
     EXPECT_TRUE(window->isVisible()) << "another window's end ended ours";
-    EXPECT_FALSE(closed);
+    EXPECT_EQ(watcher.closes, 0);
 
     destroyed.event = destroyed.window = static_cast<xcb_window_t>(window->winId());
     window->nativeEventFilter("xcb_generic_event_t", &destroyed, nullptr);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(watcher.closes, 1);
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
 #else
     GTEST_SKIP() << "built without X11";
@@ -465,13 +487,13 @@ private:
 };
 
 // A list's context menu entry by its text; null when it has none.
-QAction* entry(const platform::ListBox* list, const QString& text) {
+QAction* entry(const QWidget* list, const QString& text) {
     for (QAction* action : list->actions())
         if (action->text() == text) return action;
     return nullptr;
 }
 
-QStringList entryTexts(const platform::ListBox* list) {
+QStringList entryTexts(const QWidget* list) {
     QStringList texts;
     for (const QAction* action : list->actions())
         if (!action->isSeparator()) texts << action->text();
@@ -484,7 +506,7 @@ bool hasCyrillic(const QString& text) {
 
 // The chooser's English caption: the language's English name, or a shorter
 // one where that is too wide for the chooser.
-std::string englishCaption(const LanguageRow& row) {
+std::string englishCaption(const Language& row) {
     return std::string(row.code) == "de-x-order21" ? "German \"21\"" : row.englishName;
 }
 
@@ -498,6 +520,7 @@ struct WindowTexts {
     std::vector<const char*> entries;  // each list's context menu
     const char* digitsListName;        // for screen readers
     const char* wordsListName;
+    const char* runTimeName;  // the time label's, for screen readers
     bool englishCaptions;  // the languages' English names, else the Russian captions
     bool qtInEnglish;      // Qt's own texts: the edit boxes' context menus
 };
@@ -511,6 +534,7 @@ const WindowTexts russianWindow = {
     {"Копировать", "Копировать всё", "Сохранить…", "О программе"},
     "Числа цифрами",
     "Числа прописью",
+    "Время выполнения",
     false,
     false,
 };
@@ -524,6 +548,7 @@ const WindowTexts englishWindow = {
     {"Copy", "Copy all", "Save…", "About Lirvano"},
     "Numbers in digits",
     "Numbers in words",
+    "The run’s time",
     true,
     true,
 };
@@ -557,7 +582,7 @@ TEST_F(WindowLanguageTest, EnglishDesktopsGetTheEnglishWindowAndAllOthersTheRuss
         removeTranslators();
         installTranslations(*qApp, c.uiLanguages, QStringLiteral(":/i18n"), qtTranslations);
         MainWindow window;
-        window.ShowCentred();
+        window.showCentred();
         const WindowTexts& t = *c.texts;
 
         EXPECT_EQ(window.windowTitle(), "Lirvano");
@@ -569,13 +594,15 @@ TEST_F(WindowLanguageTest, EnglishDesktopsGetTheEnglishWindowAndAllOthersTheRuss
         EXPECT_EQ(window.digitsList->accessibleName().toStdString(), t.digitsListName);
         EXPECT_EQ(window.wordsList->accessibleName().toStdString(), t.wordsListName);
         EXPECT_EQ(window.fromEdit->accessibleName(), QString::fromUtf8(t.from).trimmed());
+        EXPECT_EQ(window.toEdit->accessibleName(), QString::fromUtf8(t.to).trimmed());
+        EXPECT_EQ(window.timeLabel->accessibleName().toStdString(), t.runTimeName);
         QStringList entries;
         for (const char* e : t.entries) entries << QString::fromUtf8(e);
         EXPECT_EQ(entryTexts(window.wordsList), entries);
         EXPECT_EQ(entryTexts(window.digitsList), entries);
-        for (int i = 0; i < window.languageChooser->Count(); ++i) {
-            const LanguageRow& row = LanguageTable[static_cast<std::size_t>(i)];
-            QRadioButton* item = window.languageChooser->Item(i);
+        for (int i = 0; i < window.languageChooser->count(); ++i) {
+            const Language& row = languages()[static_cast<std::size_t>(i)];
+            QRadioButton* item = window.languageChooser->button(i);
             EXPECT_EQ(item->text().toStdString(), t.englishCaptions ? englishCaption(row) : row.caption);
             // All of its letters inside the item, which cuts off what goes past it.
             QStyleOptionButton option;
@@ -599,7 +626,7 @@ TEST_F(WindowLanguageTest, EnglishDesktopsGetTheEnglishWindowAndAllOthersTheRuss
         window.fromEdit->setText("1000");
         window.toEdit->setText("1001");
         window.showButton->click();
-        EXPECT_EQ(rowText(window.wordsList, 0), "odna tßcäya ");
+        EXPECT_EQ(storedText(window, 0), "odna tßcäya ");
         EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(window.timeLabel->text()).hasMatch())
             << window.timeLabel->text().toStdString();
     }
@@ -612,7 +639,7 @@ TEST_F(WindowLanguageTest, EnglishLabelsShowAllTheirLettersAndNeverReachTheirBox
     installTranslations(*qApp, {"en-US", "en"}, QStringLiteral(":/i18n"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     MainWindow window;
-    window.ShowCentred();
+    window.showCentred();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     struct Label {
         QLabel* label;
@@ -662,8 +689,7 @@ TEST_F(WindowTest, SaveWritesTheRunExactlyAsCopyAllCopiesItAndAFailureChangesNot
 
     // A place that cannot be written, through a list's own entry: a message box
     // says where, and the lists are as they were.
-    window->digitsList->SetItemIndex(1);
-    window->wordsList->SetItemIndex(1);
+    window->digitsList->selectRow(1);
     const QString unwritable = directory.filePath("missing/run.txt");
     QString message;
     {
@@ -681,11 +707,10 @@ TEST_F(WindowTest, SaveWritesTheRunExactlyAsCopyAllCopiesItAndAFailureChangesNot
     }
     EXPECT_TRUE(message.contains(unwritable)) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(unwritable));
-    ASSERT_EQ(window->digitsList->Items().Count(), 3);
-    ASSERT_EQ(window->wordsList->Items().Count(), 3);
-    EXPECT_EQ(window->digitsList->ItemIndex(), 1);
-    EXPECT_EQ(window->wordsList->ItemIndex(), 1);
-    EXPECT_EQ(rowText(window->wordsList, 1), "odna tßcäya ");
+    ASSERT_EQ(window->run->rows(), 3);
+    EXPECT_EQ(window->digitsList->selectedRow(), 1);
+    EXPECT_EQ(window->wordsList->selectedRow(), 1);
+    EXPECT_EQ(storedText(*window, 1), "odna tßcäya ");
     EXPECT_EQ(window->fromEdit->text(), "999");
 }
 
@@ -700,7 +725,7 @@ TEST_F(WindowTest, EntriesWithNothingToWorkOnAreDisabled) {
     };
     auto expectEntries = [&](const State& s) {
         SCOPED_TRACE(s.when);
-        for (const platform::ListBox* list : {window->wordsList, window->digitsList}) {
+        for (const RunList* list : {window->wordsList, window->digitsList}) {
             for (const QString& text : {copy, copyAll, save, about}) ASSERT_NE(entry(list, text), nullptr);
             EXPECT_EQ(entry(list, copy)->isEnabled(), s.copy);
             EXPECT_EQ(entry(list, copyAll)->isEnabled(), s.copyAll);
@@ -727,7 +752,7 @@ TEST_F(WindowTest, EntriesWithNothingToWorkOnAreDisabled) {
     window->wordsList->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(window->wordsList->hasFocus());
     ASSERT_TRUE(window->wordsList->currentIndex().isValid());
-    ASSERT_EQ(window->wordsList->ItemIndex(), -1);
+    ASSERT_EQ(window->wordsList->selectedRow(), -1);
     QTest::keyClick(window->wordsList, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "before");
 
@@ -763,6 +788,41 @@ TEST_F(WindowTest, F1AndTheListsEntryOpenAboutOverTheWindow) {
         way.open();
         EXPECT_EQ(about.count, 1);
         EXPECT_TRUE(isAbout);
+    }
+}
+
+// The offscreen screen (800 pixels wide) is narrower than the window (984):
+// centred, the window would start left of the screen with its title bar out of
+// reach. It keeps its top left on the screen's free area and is centred in
+// the direction it fits.
+TEST_F(WindowTest, OnAScreenNarrowerThanItselfOpensWithItsTopLeftOnTheScreen) {
+    const QRect area = window->screen()->availableGeometry();
+    ASSERT_LT(area.width(), window->frameGeometry().width()) << "the test needs a screen narrower than the window";
+    ASSERT_GT(area.height(), window->frameGeometry().height());
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(frame.left(), area.left());
+    EXPECT_NEAR(frame.center().y(), area.center().y(), 1);
+}
+
+TEST_F(WindowTest, ScreenReadersGetAWindowAndTheRunsTimeByName) {
+    QAccessibleInterface* self = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->role(), QAccessible::Window);
+    EXPECT_EQ(self->text(QAccessible::Name).toStdString(), "Lirvano");
+    struct Named {
+        QWidget* widget;
+        const char* name;
+    };
+    const Named named[] = {
+        {window->timeLabel, "Время выполнения"},
+        {window->fromLabel, "от"},
+        {window->toLabel, "до"},  // its text has a leading blank, for its place
+        {window->toEdit, "до"},
+    };
+    for (const Named& n : named) {
+        QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(n.widget);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->text(QAccessible::Name).toStdString(), n.name);
     }
 }
 

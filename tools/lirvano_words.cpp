@@ -145,8 +145,8 @@ bool sameFile(int a, int b) {
 }
 
 // FROM or TO: a number in the range the options allow, else a message.
-bool readBound(const char* name, const char* arg, bool fullRange, std::int32_t& value, std::string& message,
-               const char*& hint) {
+bool readOperand(const char* name, const char* arg, bool fullRange, std::int32_t& value, std::string& message,
+                 const char*& hint) {
     const lirvano::tool::ParsedNumber parsed = lirvano::tool::parseNumberArgument(arg);
     if (parsed.kind == NumberText::Number && (fullRange || (parsed.value >= lirvano::minNumber &&
                                                             parsed.value <= lirvano::maxNumber))) {
@@ -243,9 +243,9 @@ int main(int argc, char* argv[]) {
     std::int32_t from = 0, to = 0;
     std::string message;
     const char* hint = "try 'lirvano-words --help'";
-    if (!readBound("FROM", operands[1], fullRange, from, message, hint)) return badArguments(message, hint);
+    if (!readOperand("FROM", operands[1], fullRange, from, message, hint)) return badArguments(message, hint);
     if (operandCount == 3) {
-        if (!readBound("TO", operands[2], fullRange, to, message, hint)) return badArguments(message, hint);
+        if (!readOperand("TO", operands[2], fullRange, to, message, hint)) return badArguments(message, hint);
     } else {
         to = from;
     }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "emitted_characters.h"
+#include "language_fonts.h"  // the window's font of each row
 #include "language_table.h"
 #include "word_table.h"
 
@@ -147,7 +148,7 @@ int main(int argc, char* argv[]) {
     std::vector<CharacterSet> allowed;
     try {
         for (const lirvano::LanguageRow& row : lirvano::LanguageTable)
-            allowed.push_back(lirvano::test::FontCharacters(row.fontName, LIRVANO_FONT_DIR));
+            allowed.push_back(lirvano::test::FontCharacters(lirvano::wordsListFont(row.code).family, LIRVANO_FONT_DIR));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lirvano-sweep: %s\n", e.what());
         return BadArguments;
@@ -180,7 +181,7 @@ int main(int argc, char* argv[]) {
         total += all.count;
 
         const std::string result = all.count == 0 ? "ok" : std::to_string(all.count) + " violations";
-        std::printf("row %2zu  %-8s %8.1f s  %s  (%s)\n", r, row.fontName, seconds, result.c_str(), row.caption);
+        std::printf("row %2zu  %-8s %8.1f s  %s  (%s)\n", r, lirvano::wordsListFont(row.code).family, seconds, result.c_str(), row.caption);
         for (const Violation& v : all.first) {
             if (v.at == std::u16string::npos) {
                 std::printf("    %d: empty\n", v.n);

@@ -19,8 +19,6 @@ struct LanguageRow {
     const char* englishName;
     const char* caption;      // UTF-8, as shown in the radio group
     WordConverter converter;
-    const char* fontName;  // the words list's font
-    int fontSize;          // in points
     const Decoding* decoding;  // from the stored words to real Unicode; null: they are already
     const PieceWords* pieces;  // the converter's pieces, for its UTF-8 words
     const Respellings* respellings;  // words that the decoded letters alone misspell; null: none

@@ -23,6 +23,10 @@
         <source>Иероглифы японского шрифта взяты из Droid Sans Fallback: © 2006–2010 Google Corp., лицензия Apache 2.0.</source>
         <translation>The kanji of the Japanese font come from Droid Sans Fallback: © 2006–2010 Google Corp., Apache License 2.0.</translation>
     </message>
+    <message>
+        <source>Не удалось зарегистрировать шрифты: %1. Слова этих языков показаны другим шрифтом и могут читаться неверно.</source>
+        <translation>These fonts could not be registered: %1. The words of their languages are shown in another font and may not read right.</translation>
+    </message>
 </context>
 <context>
     <name>Languages</name>
@@ -168,6 +172,10 @@
     <message>
         <source>Числа прописью</source>
         <translation>Numbers in words</translation>
+    </message>
+    <message>
+        <source>Время выполнения</source>
+        <translation>The run’s time</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-// ParseInteger on any edit-box text, held against a second reading of the same
+// parseRangeBound on any edit-box text, held against a second reading of the same
 // syntax that shares nothing with it: string searches on an ASCII copy and the
 // standard library's own number conversion.
 //
@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "read_bound.h"
+#include "range_bound.h"
 
 namespace {
 
@@ -112,10 +112,10 @@ std::string show(const std::optional<std::int32_t>& v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = decodeUtf8(data, size);
-    const std::optional<std::int32_t> got = lirvano::ParseInteger(text);
+    const std::optional<std::int32_t> got = lirvano::parseRangeBound(text);
     const std::optional<std::int32_t> expected = referenceRead(text);
     if (got != expected) {
-        std::fprintf(stderr, "ParseInteger read %s, the reference %s; the text's code units:",
+        std::fprintf(stderr, "parseRangeBound read %s, the reference %s; the text's code units:",
                      show(got).c_str(), show(expected).c_str());
         for (const char16_t c : text) std::fprintf(stderr, " %04X", static_cast<unsigned>(c));
         std::fprintf(stderr, "\n");

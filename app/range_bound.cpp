@@ -1,4 +1,6 @@
-#include "read_bound.h"
+#include "range_bound.h"
+
+#include <QLineEdit>
 
 namespace lirvano {
 
@@ -13,7 +15,7 @@ int hexDigit(char16_t c) {
 
 }  // namespace
 
-std::optional<std::int32_t> ParseInteger(std::u16string_view text) {
+std::optional<std::int32_t> parseRangeBound(std::u16string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == u' ') ++i;
 
@@ -54,6 +56,13 @@ std::optional<std::int32_t> ParseInteger(std::u16string_view text) {
         if (value > limit) return std::nullopt;
     }
     return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value)) : static_cast<std::int32_t>(value);
+}
+
+std::int32_t readRangeBound(const QLineEdit& box) {
+    const QString text = box.text();
+    return parseRangeBound(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<std::size_t>(text.size())))
+        .value_or(0);
 }
 
 }  // namespace lirvano

@@ -1,9 +1,12 @@
 #pragma once
-// Reading a range bound typed by the user.
+// What the range boxes accept: a bound typed by the user, in the usual integer
+// syntax.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+class QLineEdit;
 
 namespace lirvano {
 
@@ -11,6 +14,10 @@ namespace lirvano {
 // then decimal digits or "$", "x", "X", "0x", "0X" and hexadecimal digits (a
 // 32-bit pattern, at most eight significant digits), and nothing after them.
 // Empty when the text is not such a number.
-std::optional<std::int32_t> ParseInteger(std::u16string_view text);
+std::optional<std::int32_t> parseRangeBound(std::u16string_view text);
+
+// The box's text as a bound, or 0 when it is not a number (which no range
+// accepts, so the run puts its default in its place).
+std::int32_t readRangeBound(const QLineEdit& box);
 
 }  // namespace lirvano

@@ -1,15 +1,16 @@
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "read_bound.h"
-#include "test_text.h"
+#include "range_bound.h"
 
 namespace lirvano {
 namespace {
 
-TEST(ParseInteger, ReadsTheUsualIntegerSyntaxAndNothingElse) {
+TEST(RangeBound, ReadsTheUsualIntegerSyntaxAndNothingElse) {
     struct Case {
         std::u16string text;
         std::optional<std::int32_t> value;
@@ -51,7 +52,22 @@ TEST(ParseInteger, ReadsTheUsualIntegerSyntaxAndNothingElse) {
         {u"0x-1", std::nullopt},
         {u"$g", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << test::utf8(c.text) << '"';
+    for (const Case& c : cases) EXPECT_EQ(parseRangeBound(c.text), c.value) << '"' << QString::fromStdU16String(c.text).toStdString() << '"';
+}
+
+// A range box's text as the run reads it: not a number reads as 0, which no
+// range accepts.
+TEST(RangeBound, ReadsABoxAsItsNumberOrZero) {
+    struct Case {
+        const char* text;
+        std::int32_t value;
+    };
+    const Case cases[] = {{" 42", 42}, {"$2A", 42}, {"-3", -3}, {"42 ", 0}, {"", 0}, {"abc", 0}, {"2147483648", 0}};
+    QLineEdit box;
+    for (const Case& c : cases) {
+        box.setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(readRangeBound(box), c.value) << '"' << c.text << '"';
+    }
 }
 
 }  // namespace
