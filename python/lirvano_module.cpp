@@ -6,15 +6,18 @@
 // call, more than the words themselves, and spell() is called once per number.
 // The rest is pybind11.
 //
-// The GIL is held throughout. The library is thread-safe, but a number's words
-// take some 20 ns, far less than handing the GIL over and taking it back; and
-// a thread that gives the GIL up waits for it behind any busy Python thread.
+// The library is thread-safe and needs no Python: spell_range() lets other
+// threads run while it writes words, a few KiB at a time, and takes the GIL
+// back to make their strs. spell() keeps the GIL: one number's words take
+// some 20 ns, less than handing the GIL over and taking it back.
 
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <new>
+#include <system_error>
 #include <stdexcept>
 #include <string_view>
 
@@ -321,6 +324,35 @@ inline PyObject* spellToStr(char* buffer, const lirvano::Language& language, std
     return wordsToStr(buffer, static_cast<std::size_t>(end - buffer));
 }
 
+// The words of up to ChunkNumbers consecutive numbers, one after the other:
+// number i's in bytes[ends[i], ends[i + 1]), and two bytes more after the last
+// for wordsToStr. 4 KiB hold some 20 of the longest words, 70 of the usual.
+constexpr std::size_t ChunkBytes = 4096;
+constexpr int ChunkNumbers = 256;
+static_assert(ChunkBytes >= BufferBytes, "a chunk holds the words of any number");
+struct Chunk {
+    char bytes[ChunkBytes];
+    std::uint16_t ends[ChunkNumbers + 1];
+};
+
+// Writes the words of first, first + 1, ... into chunk while they fit, at
+// most `wanted` numbers (at least one); returns how many. Needs no GIL.
+int fillChunk(Chunk& chunk, const lirvano::Language& language, std::int32_t first, int wanted,
+              lirvano::Form form) {
+    char* p = chunk.bytes;
+    char* const last = chunk.bytes + ChunkBytes - 2;
+    chunk.ends[0] = 0;
+    int made = 0;
+    while (made < wanted) {
+        const lirvano::WordsResult words = lirvano::writeWords(p, last, language, first + made, form);
+        if (words.ec != std::errc()) break;  // full: this number starts the next chunk
+        p = words.ptr;
+        chunk.ends[++made] = static_cast<std::uint16_t>(p - chunk.bytes);
+    }
+    p[0] = p[1] = 0;
+    return made;
+}
+
 // --- The functions ----------------------------------------------------------------
 
 const char* const SpellNames[] = {"number", "lang", "stored"};
@@ -370,16 +402,31 @@ PyObject* spellRange(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
     const Py_ssize_t count = stop > start ? static_cast<Py_ssize_t>(stop - start) : 0;
     py::object list = py::reinterpret_steal<py::object>(PyList_New(count));
     if (!list) return nullptr;
-    // Each number's words go from this buffer straight into their str: nothing
-    // is kept but the list.
-    char buffer[BufferBytes];
+    // The words go from this chunk on the stack straight into their strs:
+    // nothing is kept but the list.
+    Chunk chunk;
     try {
-        for (Py_ssize_t i = 0; i < count; ++i) {
-            // A long run can still be interrupted with Ctrl+C.
-            if ((i & 0xFFFF) == 0xFFFF && PyErr_CheckSignals() < 0) return nullptr;
-            PyObject* text = spellToStr(buffer, *language, static_cast<std::int32_t>(start + i), form);
-            if (text == nullptr) return nullptr;
-            PyList_SET_ITEM(list.ptr(), i, text);
+        for (Py_ssize_t done = 0; done < count;) {
+            const int wanted = count - done < ChunkNumbers ? static_cast<int>(count - done) : ChunkNumbers;
+            int made = 0;
+            std::exception_ptr failure;
+            Py_BEGIN_ALLOW_THREADS
+            try {
+                made = fillChunk(chunk, *language, static_cast<std::int32_t>(start + done), wanted, form);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            Py_END_ALLOW_THREADS
+            if (failure) std::rethrow_exception(failure);
+            for (int i = 0; i < made; ++i) {
+                PyObject* text = wordsToStr(chunk.bytes + chunk.ends[i],
+                                            static_cast<std::size_t>(chunk.ends[i + 1] - chunk.ends[i]));
+                if (text == nullptr) return nullptr;
+                PyList_SET_ITEM(list.ptr(), done + i, text);
+            }
+            done += made;
+            // A long run can be interrupted with Ctrl+C.
+            if (PyErr_CheckSignals() < 0) return nullptr;
         }
     } catch (...) {
         setErrorFromException();

@@ -6,6 +6,7 @@ of the built lirvano-words.
 
 import ast
 import decimal
+import doctest
 import hashlib
 import inspect
 import os
@@ -262,6 +263,10 @@ class TypeStub(unittest.TestCase):
                 self.assertTrue(documented.__doc__ and len(documented.__doc__) > 40, name)
         for field in lirvano.Language._fields:
             self.assertNotIn("Alias for field", getattr(lirvano.Language, field).__doc__)
+        # The examples in the docstrings are right.
+        failed, tried = doctest.testmod(lirvano, extraglobs={"lirvano": lirvano}, report=False)
+        self.assertEqual(failed, 0)
+        self.assertGreaterEqual(tried, 5)
 
 
 if __name__ == "__main__":
