@@ -26,11 +26,12 @@ spell_range's list is deleted after its timing, outside it. Every ratio is taken
 within one repetition; the tables show medians over the repetitions.
 Prints two Markdown tables.
 
-A list of 25,000 new strs is a few MB of memory that Python takes from the
-system for it and gives back when it is deleted: the first touch of each page
-costs a page fault. --warm-memory runs the same under glibc's malloc told to
-keep what is freed (PYTHONMALLOC=malloc, MALLOC_TRIM_THRESHOLD_, MALLOC_TOP_PAD_,
-MALLOC_MMAP_THRESHOLD_), so that only the first repetition pays them.
+A list of 25,000 new strs takes a few MB that Python's allocator maps from
+the system in 1 MiB arenas and unmaps when the list is deleted: the first
+touch of each 4 KiB page costs a page fault. --warm-memory first makes 64 MiB
+of small objects and keeps one in every 1 MiB: Python keeps those arenas, and
+the strs made later go into their pages, touched already. The timings then
+leave the page faults out (as in a long-running program whose heap has room).
 """
 
 import argparse
@@ -116,12 +117,9 @@ def main():
     parser.add_argument("--count", type=int, help="per-call loops on this many of each set's numbers")
     parser.add_argument("--json", help="also write every measurement here")
     parser.add_argument("--warm-memory", action="store_true",
-                        help="keep freed memory mapped (glibc malloc), so that no page is touched first in a timing")
+                        help="keep 64 MiB of Python's small-object arenas mapped and touched, so that no timing "
+                             "pays a page fault")
     args = parser.parse_args()
-    if args.warm_memory and os.environ.get("PYTHONMALLOC") != "malloc":
-        environment = dict(os.environ, PYTHONMALLOC="malloc", MALLOC_TRIM_THRESHOLD_=str(2**62),
-                           MALLOC_TOP_PAD_=str(2**28), MALLOC_MMAP_THRESHOLD_=str(2**25))
-        os.execve(sys.executable, [sys.executable, *sys.argv], environment)
 
     languages = lirvano.languages()
     rows = [int(r) for r in args.rows.split()] if args.rows else [l.row for l in languages]
@@ -139,7 +137,15 @@ def main():
         if language.row in rows:
             encoded[language.row, "first"] = [w.encode() for w in lirvano.spell_range(language.code, FIRST.start, FIRST.stop)]
             encoded[language.row, "top"] = [w.encode() for w in lirvano.spell_range(language.code, *TOP)]
-            num2words(999999999, lang=NUM2WORDS_LANG.get(language.code, "en"))
+            lang = NUM2WORDS_LANG.get(language.code, "en")
+            # num2words 0.5.10's Danish reads an attribute that only its first
+            # ordinal sets: without one, millions fail with AttributeError.
+            if lang == "dk":
+                num2words(1, lang=lang, to="ordinal")
+            num2words(999999999, lang=lang)
+    # Made last, so that nothing above takes its room: bytes(200) takes 240
+    # bytes of an arena, and one kept in 4,096 is one in each 1 MiB.
+    warm = [bytes(200) for _ in range(64 * 2**20 // 256)][::4096] if args.warm_memory else []
     for repeat in range(args.repeats):
         order = list(rows)
         random.shuffle(order)
@@ -206,7 +212,8 @@ def main():
               f"| {r['top_range'] * 1e9:.1f} | {r['top_cpp'] * 1e9:.1f} "
               f"| **{r['top_range_cpp']:.2f}** | {r['top_decode'] * 1e9:.1f} |")
     largest = max(max(r["first_range_cpp"], r["top_range_cpp"]) for r in results)
-    memory = "freed memory kept mapped (--warm-memory)" if args.warm_memory else "Python's own allocator"
+    memory = ("64 MiB of Python's arenas kept mapped and touched (--warm-memory)" if warm
+              else "Python's memory as it comes (page faults included)")
     print(f"\nLargest spell_range / C++ loop: {largest:.2f} (goal ≤ {GOAL_RANGE_CPP:.0f}); {memory}. "
           f"{args.repeats} repetitions; load average at the start: {', '.join(f'{x:.1f}' for x in load_start)}; "
           f"at the end: {', '.join(f'{x:.1f}' for x in load_end)}.")
