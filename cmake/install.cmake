@@ -1,7 +1,7 @@
 # What `cmake --install` puts where: the two programs, the desktop entry, the
 # icon in every size, the AppStream metainfo, the manual pages and the licences.
 # The Debian package (packaging.cmake) is made from the same rules. The words
-# library's rules are in words_install.cmake, the Python module's beside it in
+# library's rules are in words_install.cmake, the Python module's in
 # python/CMakeLists.txt (install component Python, package python3-lirvano).
 include(GNUInstallDirs)
 
