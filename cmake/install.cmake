@@ -1,6 +1,8 @@
 # What `cmake --install` puts where: the two programs, the desktop entry, the
 # icon in every size, the AppStream metainfo, the manual pages and the licences.
-# The Debian package (packaging.cmake) is made from the same rules.
+# The Debian package (packaging.cmake) is made from the same rules. The words
+# library's rules are in words_install.cmake, the Python module's in
+# python/CMakeLists.txt (install component Python, package python3-lirvano).
 include(GNUInstallDirs)
 
 # One reverse-DNS id names the desktop entry, the metainfo and the icon, so

@@ -4,7 +4,9 @@
 #   (the install rules that name no component: "Unspecified");
 # - liblirvano-words-dev: the words library for other programs (its header,
 #   static library, CMake package and pkg-config files: "Development"), made
-#   only where the build installs that component.
+#   only where the build installs that component;
+# - python3-lirvano: the Python module (python/, "Python"), made where it is
+#   built (LIRVANO_PYTHON).
 # The `package` preset builds with Debian's hardening flags
 # (debian_build_flags.cmake) and installs under /usr, which the pkg-config and
 # CMake files of the library record.
@@ -26,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_SOURCE lirvano)
 
 get_cmake_property(lirvano_install_components COMPONENTS)
 foreach(component IN LISTS lirvano_install_components)
-  if(NOT component MATCHES "^(Unspecified|Development)$")
+  if(NOT component MATCHES "^(Unspecified|Development|Python)$")
     message(FATAL_ERROR "install component ${component} belongs to no Debian package (cmake/packaging.cmake)")
   endif()
 endforeach()
@@ -112,6 +114,40 @@ if("Development" IN_LIST lirvano_install_components)
   else()
     install(FILES ${PROJECT_SOURCE_DIR}/data/changelog
             DESTINATION ${dev_doc_dir} COMPONENT Development EXCLUDE_FROM_ALL)
+  endif()
+endif()
+
+# --- python3-lirvano ------------------------------------------------------------
+if("Python" IN_LIST lirvano_install_components)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-lirvano)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # The C and C++ libraries from dpkg-shlibdeps; the interpreter as Debian's
+  # python3:Depends gives it for an extension built for one Python version
+  # (its file name carries that version's ABI tag).
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS ON)
+  math(EXPR python_next_minor "${Python3_VERSION_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}~), python3 (<< ${Python3_VERSION_MAJOR}.${python_next_minor})")
+  string(JOIN "\n" CPACK_DEBIAN_PYTHON_DESCRIPTION
+    "whole numbers written out in words in 23 languages - Python 3 module"
+    "The Python module lirvano spells whole numbers from 1 to 999,999,999 in"
+    "words in 23 languages: Russian, German, English, French, Greek, Japanese,"
+    "Latin, Esperanto, Klingon and more. It has Lirvano's words library built"
+    "in and needs nothing else."
+    ""
+    "lirvano.spell() gives the words of one number, lirvano.spell_range()"
+    "those of a whole range at once. The module carries a type stub for"
+    "editors and type checkers.")
+
+  set(python_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-lirvano)
+  install(FILES ${PROJECT_SOURCE_DIR}/python/copyright
+          DESTINATION ${python_doc_dir} COMPONENT Python EXCLUDE_FROM_ALL)
+  if(GZIP_EXECUTABLE)  # install.cmake has compressed it for lirvano
+    install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
+            DESTINATION ${python_doc_dir} COMPONENT Python EXCLUDE_FROM_ALL)
+  else()
+    install(FILES ${PROJECT_SOURCE_DIR}/data/changelog
+            DESTINATION ${python_doc_dir} COMPONENT Python EXCLUDE_FROM_ALL)
   endif()
 endif()
 

@@ -7,9 +7,13 @@
 #          and point at each other, at the program and at the icon.
 # deb:     `cpack -G DEB` makes the packages: lirvano, whose Depends name the Qt,
 #          C and C++ libraries and the font, and which holds the same files
-#          under /usr, and liblirvano-words-dev where the library is installed.
+#          under /usr, liblirvano-words-dev where the library is installed, and
+#          python3-lirvano where the Python module is built: Depends for the
+#          Python version and the C and C++ libraries, and Debian's python3
+#          imports and runs the module from the unpacked package.
 # lintian: the `package` preset's build in a tree of its own, its packages, and
-#          lintian on them: no error, no warning, no hardening tag. Prints
+#          lintian on them (python3-lirvano among them where that build has the
+#          Python module): no error, no warning, no hardening tag. Prints
 #          "lintian is not installed: skipped" without it.
 cmake_minimum_required(VERSION 3.25)
 
@@ -31,6 +35,17 @@ endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_command.cmake)
 
+# Whether the build in DIR has the Python module (LIRVANO_PYTHON in its cache).
+function(builds_python dir out)
+  file(STRINGS ${dir}/CMakeCache.txt setting REGEX "^LIRVANO_PYTHON:BOOL=")
+  set(${out} OFF PARENT_SCOPE)
+  if(setting MATCHES "=(ON|TRUE|1)$")
+    set(${out} ON PARENT_SCOPE)
+  endif()
+endfunction()
+# The Python module's files, under the prefix.
+set(python_files_regex "^usr/lib/python3/dist-packages/lirvano/(__init__\\.cpython-[^/]+\\.so|__init__\\.pyi|py\\.typed)$")
+
 # Installs with prefix /usr into WORK_DIR/root and sets `root`.
 function(install_tree)
   set(root ${WORK_DIR}/root)
@@ -49,13 +64,25 @@ function(desktop_value text key out)
   set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
+# The package names of the Depends line in a `dpkg-deb -f` output, without
+# versions or alternatives.
+function(control_depends control out)
+  if(NOT control MATCHES "Depends: ([^\n]*)")
+    message(FATAL_ERROR "the package has no Depends")
+  endif()
+  string(REGEX REPLACE " *\\([^)]*\\)" "" depends "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE " *[,|] *" ";" depends "${depends}")
+  set(${out} ${depends} PARENT_SCOPE)
+endfunction()
+
 # The packages that cpack made in DIR, each checked: a known name, VERSION, its
 # licence and changes in its doc directory, nothing under /usr/local, no file
 # that another package also holds. Sets `packages` and `program_package`
-# (lirvano's .deb).
+# (lirvano's .deb) and `python_package` (python3-lirvano's, or "").
 function(check_packages dir)
   file(GLOB debs ${dir}/*.deb)
   set(program "")
+  set(python "")
   set(seen "")
   foreach(deb IN LISTS debs)
     run(${DPKG_DEB} -f ${deb} Package Version)
@@ -68,6 +95,8 @@ function(check_packages dir)
     endif()
     if(name STREQUAL "lirvano")
       set(program ${deb})
+    elseif(name STREQUAL "python3-lirvano")
+      set(python ${deb})
     elseif(NOT name STREQUAL "liblirvano-words-dev")
       message(FATAL_ERROR "cpack made an unexpected package ${name}")
     endif()
@@ -94,6 +123,66 @@ function(check_packages dir)
   endif()
   set(packages ${debs} PARENT_SCOPE)
   set(program_package ${program} PARENT_SCOPE)
+  set(python_package "${python}" PARENT_SCOPE)
+endfunction()
+
+# python3-lirvano, checked where the build has the Python module: its Depends,
+# its files, and the module imported from the unpacked package by Debian's
+# python3, which spells and knows its stub.
+function(check_python_package build_dir)
+  builds_python(${build_dir} python)
+  if(NOT python)
+    if(python_package)
+      message(FATAL_ERROR "python3-lirvano was made by a build without the Python module")
+    endif()
+    return()
+  endif()
+  if(NOT python_package)
+    message(FATAL_ERROR "cpack made no python3-lirvano package: ${packages}")
+  endif()
+  run(${DPKG_DEB} -f ${python_package} Depends Section)
+  set(control "${out}")
+  # Debian's python3:Depends for an extension of one Python version.
+  string(REGEX MATCH "Depends: [^\n]*" depends_line "${control}")
+  if(NOT depends_line MATCHES "python3 \\(>= 3\\.[0-9]+~\\)" OR NOT depends_line MATCHES "python3 \\(<< 3\\.[0-9]+\\)")
+    message(FATAL_ERROR "python3-lirvano's Depends do not pin the Python version:\n${control}")
+  endif()
+  control_depends("${control}" depends)
+  foreach(needed libc6 libstdc++6)
+    if(NOT needed IN_LIST depends)
+      message(FATAL_ERROR "python3-lirvano's Depends lack ${needed}: ${depends}")
+    endif()
+  endforeach()
+  if(depends MATCHES "lirvano|libpython" OR NOT control MATCHES "Section: python\n")
+    message(FATAL_ERROR "python3-lirvano depends on another of ours or on libpython, or is not in section python:\n${control}")
+  endif()
+  run(${DPKG_DEB} -c ${python_package})
+  string(REGEX MATCHALL " \\./usr/lib/python3/[^\n]*[^/\n]\n" listed "${out}")
+  list(TRANSFORM listed REPLACE "^ \\./(.*)\n$" "\\1")
+  list(FILTER listed INCLUDE REGEX "${python_files_regex}")
+  list(LENGTH listed count)
+  if(NOT count EQUAL 3)
+    message(FATAL_ERROR "python3-lirvano lacks the module, its stub or py.typed:\n${out}")
+  endif()
+
+  set(root ${WORK_DIR}/python3-lirvano)
+  file(REMOVE_RECURSE ${root})
+  run(${DPKG_DEB} -x ${python_package} ${root})
+  find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  set(check [=[
+import os, pydoc, sys
+import lirvano
+here = os.path.dirname(lirvano.__file__)
+assert here == os.path.join(sys.argv[1], "usr/lib/python3/dist-packages/lirvano"), lirvano.__file__
+assert os.path.exists(os.path.join(here, "__init__.pyi")) and os.path.exists(os.path.join(here, "py.typed"))
+assert "spell(number, lang, *, stored=False)" in pydoc.render_doc(lirvano, renderer=pydoc.plaintext)
+print(lirvano.spell(21, "ru"), lirvano.spell_range("en", 20, 22), lirvano.__version__)
+]=])
+  run(${CMAKE_COMMAND} -E env PYTHONPATH=${root}/usr/lib/python3/dist-packages
+      ${DEBIAN_PYTHON3} -B -s -c "${check}" ${root})
+  if(NOT out STREQUAL "двадцать один ['twenty', 'twenty one'] ${VERSION}\n")
+    message(FATAL_ERROR "the packaged module printed [${out}]")
+  endif()
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -113,6 +202,17 @@ if(MODE STREQUAL "tree")
     message(FATAL_ERROR "the words library's files are not all installed: ${library_files}")
   endif()
   list(REMOVE_ITEM installed ${library_files})
+  # The Python module where the build has it: the extension, its stub and py.typed.
+  set(python_files ${installed})
+  list(FILTER python_files INCLUDE REGEX "${python_files_regex}")
+  list(LENGTH python_files count)
+  builds_python(${BUILD_DIR} python)
+  if(python AND NOT count EQUAL 3)
+    message(FATAL_ERROR "the Python module's files are not all installed: ${python_files}")
+  endif()
+  if(python_files)
+    list(REMOVE_ITEM installed ${python_files})
+  endif()
   list(SORT installed)
   set(wanted ${expected_files})
   list(SORT wanted)
@@ -213,14 +313,9 @@ elseif(MODE STREQUAL "desktop")
 elseif(MODE STREQUAL "deb")
   run(${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
   check_packages(${WORK_DIR})
+  check_python_package(${BUILD_DIR})
   run(${DPKG_DEB} -f ${program_package} Package Depends)
-  set(control "${out}")
-  if(NOT control MATCHES "Depends: ([^\n]*)")
-    message(FATAL_ERROR "the package has no Depends")
-  endif()
-  # Package names only, without versions or alternatives.
-  string(REGEX REPLACE " *\\([^)]*\\)" "" depends "${CMAKE_MATCH_1}")
-  string(REGEX REPLACE " *[,|] *" ";" depends "${depends}")
+  control_depends("${out}" depends)
   foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-dejavu-core)
     if(NOT needed IN_LIST depends)
       message(FATAL_ERROR "Depends lacks ${needed}: ${depends}")
@@ -254,6 +349,10 @@ elseif(MODE STREQUAL "lintian")
   endif()
   run(${CPACK} --config ${package_build}/CPackConfig.cmake -B ${WORK_DIR})
   check_packages(${WORK_DIR})
+  builds_python(${package_build} python)
+  if(python AND NOT python_package)
+    message(FATAL_ERROR "the package preset made no python3-lirvano")
+  endif()
   # Informational tags too: lintian reports missing hardening only at that level.
   execute_process(COMMAND ${LINTIAN} --display-info --fail-on none ${packages}
                   RESULT_VARIABLE code OUTPUT_VARIABLE report ERROR_VARIABLE errors)

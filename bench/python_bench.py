@@ -1,0 +1,228 @@
+#!/usr/bin/python3
+"""The Python module against num2words, and spell_range against the C++ library's own loop.
+
+Usage (after building the targets lirvano_python and words_loop):
+  PYTHONPATH=build/release/python /usr/bin/python3 bench/python_bench.py \\
+      --loop build/release/bench/words_loop [--repeats 5] [--rows "0 13"] [--count N] [--json FILE]
+
+The numbers are those of bench/numbers.h: 1 ... 25000, and its 25,000 random
+numbers up to 999,999,999 (printed by words_loop --random, so that both sides
+use the very same ones). Each language row is held against num2words in the
+same language where num2words has it, else against num2words' English.
+
+In every repetition each row takes its turn (rows in a fresh random order),
+and within it these, each timed on its own in this process's CPU time
+(time.process_time), the loops written as a user would write them:
+  call      for n in numbers: lirvano.spell(n, code)
+  n2w       for n in numbers: num2words(n, lang=...)
+  range     words = lirvano.spell_range(code, start, stop)      (1 ... 25000)
+  cpp       words_loop ROW START STOP: the library's writeWords loop over the
+            same numbers in C++ (one pass after an untimed one, its own CPU time)
+  top       spell_range and words_loop again on the last 25,000 numbers,
+            999,975,000 ... 999,999,999: nine digits, as nearly all random ones
+  decode    Python alone making the same strs: list(map(bytes.decode, words))
+            over the words' UTF-8 bytes, held in memory (for both ranges)
+spell_range's list is deleted after its timing, outside it. Every ratio is taken
+within one repetition; the tables show medians over the repetitions.
+Prints two Markdown tables.
+
+A list of 25,000 new strs takes a few MB that Python's allocator maps from
+the system in 1 MiB arenas and unmaps when the list is deleted: the first
+touch of each 4 KiB page costs a page fault. --warm-memory first makes 64 MiB
+of small objects and keeps one in every 1 MiB: Python keeps those arenas, and
+the strs made later go into their pages, touched already. The timings then
+leave the page faults out (as in a long-running program whose heap has room).
+"""
+
+import argparse
+import json
+import os
+import random
+import statistics
+import subprocess
+import sys
+import time
+
+import lirvano
+from num2words import num2words
+
+GOAL_CALL = 20.0  # num2words / spell, per call, on a language num2words has
+GOAL_RANGE_N2W = 100.0  # num2words per number / spell_range per number
+GOAL_RANGE_CPP = 3.0  # spell_range / the C++ loop
+
+# Our language codes that num2words also has, and its name for them.
+NUM2WORDS_LANG = {
+    "ru": "ru", "da": "dk", "de": "de", "fr": "fr", "it": "it", "ja": "ja", "nl": "nl",
+    "pl": "pl", "en": "en", "es": "es", "cs": "cz", "tr": "tr",
+}
+FIRST = range(1, 25001)
+TOP = (999975000, 1000000000)
+
+
+def cpu_seconds(work):
+    start = time.process_time()
+    work()
+    return time.process_time() - start
+
+
+def time_spell(numbers, code):
+    spell = lirvano.spell
+
+    def work():
+        for n in numbers:
+            spell(n, code)
+    return cpu_seconds(work) / len(numbers)
+
+
+def time_num2words(numbers, lang):
+    def work():
+        for n in numbers:
+            num2words(n, lang=lang)
+    return cpu_seconds(work) / len(numbers)
+
+
+def time_range(code, start, stop):
+    holder = []
+    seconds = cpu_seconds(lambda: holder.append(lirvano.spell_range(code, start, stop)))
+    del holder
+    return seconds / (stop - start)
+
+
+def time_decode(encoded):
+    holder = []
+    seconds = cpu_seconds(lambda: holder.append(list(map(bytes.decode, encoded))))
+    del holder
+    return seconds / len(encoded)
+
+
+def time_cpp(loop, row, start, stop):
+    out = subprocess.run([loop, "--passes", "1", str(row), str(start), str(stop)],
+                         check=True, capture_output=True, text=True).stdout
+    return float(out.split()[0]) * 1e-9
+
+
+def sample(numbers, count):
+    """count numbers spread evenly over the list (all of it when count is None)."""
+    if count is None or count >= len(numbers):
+        return list(numbers)
+    step = len(numbers) / count
+    return [numbers[int(i * step)] for i in range(count)]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--loop", required=True, help="the words_loop program (bench/words_loop.cpp)")
+    parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--rows", help="the rows to measure, e.g. \"0 13\" (default: all)")
+    parser.add_argument("--count", type=int, help="per-call loops on this many of each set's numbers")
+    parser.add_argument("--json", help="also write every measurement here")
+    parser.add_argument("--warm-memory", action="store_true",
+                        help="keep 64 MiB of Python's small-object arenas mapped and touched, so that no timing "
+                             "pays a page fault")
+    args = parser.parse_args()
+
+    languages = lirvano.languages()
+    rows = [int(r) for r in args.rows.split()] if args.rows else [l.row for l in languages]
+    numbers = {
+        "first": list(FIRST),
+        "random": [int(line) for line in subprocess.run([args.loop, "--random"], check=True, capture_output=True,
+                                                        text=True).stdout.split()],
+    }
+    called = {name: sample(values, args.count) for name, values in numbers.items()}
+    load_start = os.getloadavg()
+
+    samples = {row: [] for row in rows}
+    encoded = {}
+    for language in languages:  # first use of each row's tables, and of num2words, outside the timing
+        if language.row in rows:
+            encoded[language.row, "first"] = [w.encode() for w in lirvano.spell_range(language.code, FIRST.start, FIRST.stop)]
+            encoded[language.row, "top"] = [w.encode() for w in lirvano.spell_range(language.code, *TOP)]
+            lang = NUM2WORDS_LANG.get(language.code, "en")
+            # num2words 0.5.10's Danish reads an attribute that only its first
+            # ordinal sets: without one, millions fail with AttributeError.
+            if lang == "dk":
+                num2words(1, lang=lang, to="ordinal")
+            num2words(999999999, lang=lang)
+    # Made last, so that nothing above takes its room: bytes(200) takes 240
+    # bytes of an arena, and one kept in 4,096 is one in each 1 MiB.
+    warm = [bytes(200) for _ in range(64 * 2**20 // 256)][::4096] if args.warm_memory else []
+    for repeat in range(args.repeats):
+        order = list(rows)
+        random.shuffle(order)
+        for row in order:
+            code = languages[row].code
+            lang = NUM2WORDS_LANG.get(code, "en")
+            s = {}
+            for name in ("first", "random"):
+                s[name + "_call"] = time_spell(called[name], code)
+                s[name + "_n2w"] = time_num2words(called[name], lang)
+            s["first_range"] = time_range(code, FIRST.start, FIRST.stop)
+            s["first_cpp"] = time_cpp(args.loop, row, FIRST.start, FIRST.stop)
+            s["first_decode"] = time_decode(encoded[row, "first"])
+            s["top_range"] = time_range(code, *TOP)
+            s["top_cpp"] = time_cpp(args.loop, row, *TOP)
+            s["top_decode"] = time_decode(encoded[row, "top"])
+            samples[row].append(s)
+        print(f"repetition {repeat + 1} of {args.repeats} done", file=sys.stderr)
+    load_end = os.getloadavg()
+
+    def median(row, key):
+        return statistics.median(s[key] for s in samples[row])
+
+    def ratio(row, over, under):
+        return statistics.median(s[over] / s[under] for s in samples[row])
+
+    results = []
+    for row in rows:
+        code = languages[row].code
+        result = {"row": row, "code": code, "caption": languages[row].caption,
+                  "num2words": NUM2WORDS_LANG.get(code, "en"), "shared": code in NUM2WORDS_LANG}
+        for key in samples[row][0]:
+            result[key] = median(row, key)
+        result["first_call_x"] = ratio(row, "first_n2w", "first_call")
+        result["random_call_x"] = ratio(row, "random_n2w", "random_call")
+        result["first_range_x"] = ratio(row, "first_n2w", "first_range")
+        result["first_range_cpp"] = ratio(row, "first_range", "first_cpp")
+        result["top_range_cpp"] = ratio(row, "top_range", "top_cpp")
+        results.append(result)
+
+    ns = lambda seconds: f"{seconds * 1e9:.0f}"
+    us = lambda seconds: f"{seconds * 1e6:.1f}"
+    print("| Row | Language | num2words | 1..25000: num2words µs | spell ns | num2words / spell "
+          "| spell_range ns | num2words / spell_range | random: num2words µs | spell ns | num2words / spell |")
+    print("|---:|---|---|---:|---:|---:|---:|---:|---:|---:|---:|")
+    for r in results:
+        lang = r["num2words"] if r["shared"] else f"{r['num2words']} (stand-in)"
+        print(f"| {r['row']} | {r['caption']} ({r['code']}) | {lang} | {us(r['first_n2w'])} | {ns(r['first_call'])} "
+              f"| **{r['first_call_x']:.1f}×** | {ns(r['first_range'])} | **{r['first_range_x']:.0f}×** "
+              f"| {us(r['random_n2w'])} | {ns(r['random_call'])} | **{r['random_call_x']:.1f}×** |")
+    shared = [r for r in results if r["shared"]]
+    if shared:
+        slowest = min(min(r["first_call_x"], r["random_call_x"]) for r in shared)
+        slowest_range = min(r["first_range_x"] for r in shared)
+        print(f"\nSlowest per call against num2words on a language it has: {slowest:.1f}× (goal ≥ {GOAL_CALL:.0f}×); "
+              f"spell_range: {slowest_range:.0f}× (goal ≥ {GOAL_RANGE_N2W:.0f}×).")
+    print()
+    print("| Row | Code | 1..25000: spell_range ns | C++ loop ns | spell_range / C++ | bytes.decode ns "
+          "| 999,975,000..999,999,999: spell_range ns | C++ loop ns | spell_range / C++ | bytes.decode ns |")
+    print("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|")
+    for r in results:
+        print(f"| {r['row']} | {r['code']} | {r['first_range'] * 1e9:.1f} | {r['first_cpp'] * 1e9:.1f} "
+              f"| **{r['first_range_cpp']:.2f}** | {r['first_decode'] * 1e9:.1f} "
+              f"| {r['top_range'] * 1e9:.1f} | {r['top_cpp'] * 1e9:.1f} "
+              f"| **{r['top_range_cpp']:.2f}** | {r['top_decode'] * 1e9:.1f} |")
+    largest = max(max(r["first_range_cpp"], r["top_range_cpp"]) for r in results)
+    memory = ("64 MiB of Python's arenas kept mapped and touched (--warm-memory)" if warm
+              else "Python's memory as it comes (page faults included)")
+    print(f"\nLargest spell_range / C++ loop: {largest:.2f} (goal ≤ {GOAL_RANGE_CPP:.0f}); {memory}. "
+          f"{args.repeats} repetitions; load average at the start: {', '.join(f'{x:.1f}' for x in load_start)}; "
+          f"at the end: {', '.join(f'{x:.1f}' for x in load_end)}.")
+
+    if args.json:
+        with open(args.json, "w", encoding="utf-8") as f:
+            json.dump({"results": results, "samples": samples, "repeats": args.repeats, "warm_memory": args.warm_memory,
+                       "count": args.count, "load_start": load_start, "load_end": load_end}, f, indent=1)
+
+
+if __name__ == "__main__":
+    main()
