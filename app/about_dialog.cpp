@@ -28,8 +28,8 @@ QDialog* createAboutDialog(QWidget* parent, const QStringList& unregisteredFonts
     const QString version = QString::fromUtf8(lirvano::version());
     QString text =
         QStringLiteral("<h3>Lirvano ") + version.toHtmlEscaped() + QStringLiteral("</h3>") +
-        paragraph(AboutDialog::tr("Пишет целые числа от 1 до 999 999 999 словами на %1 языках.")
-                      .arg(languages().size())) +
+        paragraph(
+            AboutDialog::tr("Пишет целые числа от 1 до 999 999 999 словами на %1 языках.").arg(languages().size())) +
         paragraph(AboutDialog::tr("© 2026 Разработчики Lirvano. Программа распространяется по лицензии MIT.")) +
         paragraph(AboutDialog::tr("Шрифты русского, греческого, польского, лужицкого, чешского, турецкого "
                                   "и венгерского построены из DejaVu Sans: © 2003 Bitstream, Inc., изменения "

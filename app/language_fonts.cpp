@@ -4,8 +4,6 @@
 
 namespace lirvano {
 
-void installFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-}
+void installFontSubstitutes() { QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")); }
 
 }  // namespace lirvano

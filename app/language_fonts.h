@@ -20,7 +20,7 @@ struct LanguageFont {
 // The languages whose stored words are a transliteration that reads right only
 // in its script font; Japanese draws its kanji a point smaller.
 constexpr LanguageFont ScriptLanguages[] = {
-    {"ru", {"Orvik05r", 10}}, {"el", {"Orvik05g", 10}},  {"ja", {"Orvik08b", 9}}, {"pl", {"Orvik05x", 10}},
+    {"ru", {"Orvik05r", 10}},  {"el", {"Orvik05g", 10}}, {"ja", {"Orvik08b", 9}},  {"pl", {"Orvik05x", 10}},
     {"hsb", {"Orvik05x", 10}}, {"cs", {"Orvik05x", 10}}, {"tr", {"Orvik05x", 10}}, {"hu", {"Orvik05x", 10}},
 };
 

@@ -45,8 +45,8 @@ const char* const Title = "Lirvano";  // the program's name, in every language
 const char* const From = QT_TRANSLATE_NOOP("MainWindow", "от");
 const char* const To = QT_TRANSLATE_NOOP("MainWindow", " до");  // the leading blank is part of the label
 const char* const Notice = QT_TRANSLATE_NOOP("MainWindow",
-    "Пожалуйста, обратите внимание: Верхний предел составляет 1 миллиард, "
-    "максимальное число 25000 слов в объявлении.");
+                                             "Пожалуйста, обратите внимание: Верхний предел составляет 1 миллиард, "
+                                             "максимальное число 25000 слов в объявлении.");
 const char* const NoTimeYet = "-";
 const char* const Milliseconds = QT_TRANSLATE_NOOP("MainWindow", " ms");  // after the run's time
 const char* const Show = QT_TRANSLATE_NOOP("MainWindow", "Показать");
@@ -84,9 +84,7 @@ constexpr std::int32_t LowestBound = minNumber;
 constexpr std::int32_t HighestBound = maxNumber;
 constexpr int MaxRows = 25000;
 
-QFont verdana(int pointSize) {
-    return QFont(QStringLiteral("Verdana"), pointSize);
-}
+QFont verdana(int pointSize) { return QFont(QStringLiteral("Verdana"), pointSize); }
 
 // A push button that shows when it has the focus even as the default button:
 // some styles (Fusion among them) draw the default button and the focused one
@@ -235,9 +233,7 @@ MainWindow::MainWindow(QWidget* parent)
     setTexts();
 }
 
-MainWindow::~MainWindow() {
-    QCoreApplication::instance()->removeNativeEventFilter(this);
-}
+MainWindow::~MainWindow() { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
 void MainWindow::setTexts() {
     setWindowTitle(QString::fromUtf8(text::Title));
@@ -440,8 +436,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Enter anywhere in the window presses the default button.
     auto* widget = qobject_cast<QWidget*>(watched);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && widget != nullptr &&
-        widget->window() == this && showButton->isEnabled()) {
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && widget != nullptr && widget->window() == this &&
+        showButton->isEnabled()) {
         showButton->click();
         return true;
     }
@@ -466,8 +462,6 @@ void MainWindow::saveRun() {
     saveRunAs(this, run->rowsAsText(0, run->rows() - 1), name);
 }
 
-void MainWindow::showAbout() {
-    showAboutDialog(this, scriptFonts().failed());
-}
+void MainWindow::showAbout() { showAboutDialog(this, scriptFonts().failed()); }
 
 }  // namespace lirvano

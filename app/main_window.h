@@ -34,10 +34,10 @@ public:
     RunList* wordsList = nullptr;  // the numbers in words
     QLabel* fromLabel = nullptr;
     QLabel* toLabel = nullptr;
-    RunList* digitsList = nullptr;  // the numbers in digits
-    QLabel* noticeLabel = nullptr;  // the range's limits, in red
-    QLabel* timeLabel = nullptr;    // the time of the last run
-    RunModel* run = nullptr;        // what both lists show
+    RunList* digitsList = nullptr;             // the numbers in digits
+    QLabel* noticeLabel = nullptr;             // the range's limits, in red
+    QLabel* timeLabel = nullptr;               // the time of the last run
+    RunModel* run = nullptr;                   // what both lists show
     QItemSelectionModel* selection = nullptr;  // what both lists select
 
     // Shows the window with its frame centred on the screen, or, on a screen

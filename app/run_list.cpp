@@ -6,8 +6,8 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -239,9 +239,7 @@ RunList::RunList(RunModel* run, int column, QItemSelectionModel* selection, QWid
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QRect RunList::textRect(const QRect& row) {
-    return row.adjusted(TextMargin, 0, 0, 0);
-}
+QRect RunList::textRect(const QRect& row) { return row.adjusted(TextMargin, 0, 0, 0); }
 
 bool RunList::textFits(const QFont& font, const QString& text, const QRect& row) {
     return QFontMetricsF(font).horizontalAdvance(text) <= textRect(row).width();
@@ -345,13 +343,9 @@ void RunList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && requestedHeight_ > 0) resize(width(), trimmedHeight());
 }
 
-int RunList::fontRowHeight() const {
-    return QFontMetrics(font()).height() + 2;
-}
+int RunList::fontRowHeight() const { return QFontMetrics(font()).height() + 2; }
 
-int RunList::rowHeight() const {
-    return std::max(rowHeight_, fontRowHeight());
-}
+int RunList::rowHeight() const { return std::max(rowHeight_, fontRowHeight()); }
 
 void RunList::setRowHeight(int height) {
     if (height == rowHeight_) return;

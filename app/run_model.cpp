@@ -28,9 +28,7 @@ std::string_view RunModel::storedWords(int row) const {
     return std::string_view(stored_).substr(begin, ends_[i] - begin);
 }
 
-QString RunModel::readableWords(int row) const {
-    return QString::fromStdString(spell(*language_, number(row)));
-}
+QString RunModel::readableWords(int row) const { return QString::fromStdString(spell(*language_, number(row))); }
 
 QString RunModel::rowsAsText(int first, int last) const {
     std::string text;
@@ -45,13 +43,9 @@ QString RunModel::rowsAsText(int first, int last) const {
     return QString::fromStdString(text);
 }
 
-int RunModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows();
-}
+int RunModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows(); }
 
-int RunModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 2;
-}
+int RunModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QModelIndex RunModel::index(int row, int column, const QModelIndex& parent) const {
     if (parent.isValid() || row < 0 || row >= rows() || column < 0 || column > WordsColumn) return {};

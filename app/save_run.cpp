@@ -38,9 +38,9 @@ SaveResult writeTextFile(const QString& path, const QString& text) {
 bool saveRunTo(QWidget* parent, const QString& path, const QString& text) {
     const SaveResult result = writeTextFile(path, text);
     if (!result.ok) {
-        QMessageBox::warning(parent, SaveRun::tr("Сохранение"),
-                             SaveRun::tr("Не удалось сохранить файл «%1»:\n%2")
-                                 .arg(QDir::toNativeSeparators(path), result.error));
+        QMessageBox::warning(
+            parent, SaveRun::tr("Сохранение"),
+            SaveRun::tr("Не удалось сохранить файл «%1»:\n%2").arg(QDir::toNativeSeparators(path), result.error));
     }
     return result.ok;
 }
@@ -52,8 +52,7 @@ bool saveRunAs(QWidget* parent, const QString& text, const QString& suggestedNam
     QFileDialog dialog(parent, SaveRun::tr("Сохранить"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({SaveRun::tr("Текстовые файлы (*.txt)"),
-                           SaveRun::tr("Все файлы (*)")});
+    dialog.setNameFilters({SaveRun::tr("Текстовые файлы (*.txt)"), SaveRun::tr("Все файлы (*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setDirectory(folder);
     dialog.selectFile(suggestedName);

@@ -89,8 +89,10 @@ int main(int argc, char* argv[]) {
     std::string jsonFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (a == "--json") jsonFile = argv[i + 1];
+        if (a == "--runs")
+            runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--json")
+            jsonFile = argv[i + 1];
     }
     std::ostringstream json;
     json << "{\"runs\": " << runs << ", \"rows\": [\n";
@@ -105,8 +107,8 @@ int main(int argc, char* argv[]) {
             stored.push_back(c.stored);
             unicodeUse.push_back(c.utf16 + c.unicode);
         }
-        std::printf("%-4zu %-12s %10.3f %12.3f %12.3f %14.3f\n", row, lirvano::LanguageTable[row].code,
-                    median(utf16), median(unicode), median(stored), median(unicodeUse));
+        std::printf("%-4zu %-12s %10.3f %12.3f %12.3f %14.3f\n", row, lirvano::LanguageTable[row].code, median(utf16),
+                    median(unicode), median(stored), median(unicodeUse));
         json << "  {\"row\": " << row << ", \"code\": \"" << lirvano::LanguageTable[row].code
              << "\", \"utf16_ms\": " << median(utf16) << ", \"unicode_ms\": " << median(unicode)
              << ", \"stored_ms\": " << median(stored) << ", \"unicode_use_ms\": " << median(unicodeUse) << "}"

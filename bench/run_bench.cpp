@@ -34,9 +34,7 @@ namespace {
 
 constexpr std::int32_t Rows = 25000;
 
-const lirvano::Language& LanguageOfRow(std::int64_t row) {
-    return lirvano::languages()[static_cast<std::size_t>(row)];
-}
+const lirvano::Language& LanguageOfRow(std::int64_t row) { return lirvano::languages()[static_cast<std::size_t>(row)]; }
 
 // Lets the event loop do what it has been asked to: the lists' delayed layout,
 // then the repaint that layout asks for.

@@ -29,9 +29,7 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-long heapInUseKiB() {
-    return static_cast<long>(mallinfo2().uordblks / 1024);
-}
+long heapInUseKiB() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
 struct Range {
     const char* from;
@@ -79,8 +77,7 @@ int main(int argc, char** argv) {
         if (i == 1 || i % 100 == 0 || i == runs) {
             const long resident = residentKiB();
             const long heap = heapInUseKiB();
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::printf("%6d %14ld %14ld %10.1f\n", i, resident, heap, seconds);
             std::fflush(stdout);
             if (i == 1) firstResident = resident, firstHeap = heap;

@@ -181,15 +181,15 @@ std::string json(const std::vector<Row>& rows, long from, long to, int runs) {
     std::ostringstream o;
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
-    o << "{\"from\": " << from << ", \"to\": " << to << ", \"runs\": " << runs << ", \"load_avg\": [" << load[0]
-      << ", " << load[1] << ", " << load[2] << "],\n \"rows\": [\n";
+    o << "{\"from\": " << from << ", \"to\": " << to << ", \"runs\": " << runs << ", \"load_avg\": [" << load[0] << ", "
+      << load[1] << ", " << load[2] << "],\n \"rows\": [\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         o << "  {\"row\": " << r.row << ", \"code\": " << quoted(lirvano::LanguageTable[r.row].code)
           << ", \"caption\": " << quoted(lirvano::LanguageTable[r.row].caption)
-          << ", \"locale\": " << quoted(lirvano::bench::IcuLocale[r.row]) << ", \"stand_in\": "
-          << (lirvano::bench::IsStandIn(r.row) ? "true" : "false") << ", \"icu_cpu_s\": " << median(r.icuCpu)
-          << ", \"icu_wall_s\": " << median(r.icuWall);
+          << ", \"locale\": " << quoted(lirvano::bench::IcuLocale[r.row])
+          << ", \"stand_in\": " << (lirvano::bench::IsStandIn(r.row) ? "true" : "false")
+          << ", \"icu_cpu_s\": " << median(r.icuCpu) << ", \"icu_wall_s\": " << median(r.icuWall);
         for (const Form& f : r.forms) {
             const std::string n = f.name;
             o << ", \"" << n << "_cpu_s\": " << median(f.cpu) << ", \"" << n << "_wall_s\": " << median(f.wall)
@@ -218,18 +218,25 @@ int main(int argc, char* argv[]) {
             return 2;
         }
         ++i;
-        if (a == "--tool") tool = value;
-        else if (a == "--icu") icu = value;
-        else if (a == "--from") from = std::atol(value);
-        else if (a == "--to") to = std::atol(value);
-        else if (a == "--runs") runs = std::atoi(value);
-        else if (a == "--json") jsonFile = value;
+        if (a == "--tool")
+            tool = value;
+        else if (a == "--icu")
+            icu = value;
+        else if (a == "--from")
+            from = std::atol(value);
+        else if (a == "--to")
+            to = std::atol(value);
+        else if (a == "--runs")
+            runs = std::atoi(value);
+        else if (a == "--json")
+            jsonFile = value;
         else if (a == "--rows") {
             std::istringstream in(value);
             for (std::size_t r; in >> r;) rowNumbers.push_back(r);
         } else {
-            std::fprintf(stderr, "usage: tool_bench --tool PATH --icu PATH [--from N] [--to N] [--runs N] "
-                                 "[--rows \"0 1 ...\"] [--json FILE]\n");
+            std::fprintf(stderr,
+                         "usage: tool_bench --tool PATH --icu PATH [--from N] [--to N] [--runs N] "
+                         "[--rows \"0 1 ...\"] [--json FILE]\n");
             return 2;
         }
     }
@@ -291,14 +298,13 @@ int main(int argc, char* argv[]) {
     for (Row& row : rows)  // the captured lines are not needed any more
         for (Form& form : row.forms) std::string().swap(form.text);
 
-    std::printf("%-4s %-12s %-6s %9s %9s %9s %8s %8s %9s %9s\n", "row", "code", "ICU", "ICU ms", "uni ms",
-                "sto ms", "ICU/uni", "ICU/sto", "loop/cp u", "loop/cp s");
+    std::printf("%-4s %-12s %-6s %9s %9s %9s %8s %8s %9s %9s\n", "row", "code", "ICU", "ICU ms", "uni ms", "sto ms",
+                "ICU/uni", "ICU/sto", "loop/cp u", "loop/cp s");
     for (const Row& row : rows) {
         std::printf("%-4zu %-12s %-6s %9.1f %9.1f %9.1f %8.1f %8.1f %9.2f %9.2f\n", row.row,
-                    lirvano::LanguageTable[row.row].code, lirvano::bench::IcuLocale[row.row],
-                    median(row.icuCpu) * 1e3, median(row.forms[0].cpu) * 1e3, median(row.forms[1].cpu) * 1e3,
-                    median(row.forms[0].icuOver), median(row.forms[1].icuOver), median(row.forms[0].loopOverCopy),
-                    median(row.forms[1].loopOverCopy));
+                    lirvano::LanguageTable[row.row].code, lirvano::bench::IcuLocale[row.row], median(row.icuCpu) * 1e3,
+                    median(row.forms[0].cpu) * 1e3, median(row.forms[1].cpu) * 1e3, median(row.forms[0].icuOver),
+                    median(row.forms[1].icuOver), median(row.forms[0].loopOverCopy), median(row.forms[1].loopOverCopy));
     }
     if (!jsonFile.empty()) {
         std::ofstream(jsonFile) << json(rows, from, to, runs);

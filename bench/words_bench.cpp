@@ -56,9 +56,9 @@ void Convert(benchmark::State& state, lirvano::WordConverter convert, const std:
         }
     }
     // Shown as seconds per number (e.g. "85n" is 85 ns).
-    state.counters["per_number"] = benchmark::Counter(static_cast<double>(numbers.size()),
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["per_number"] =
+        benchmark::Counter(static_cast<double>(numbers.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // CPU time of the calling thread: a helper that takes the core away for a while
@@ -119,17 +119,15 @@ void Versus(benchmark::State& state, lirvano::WordConverter convert, const icu::
 const bool registered = [] {
     static const auto first = lirvano::bench::FirstNumbers();
     static const auto random = lirvano::bench::RandomNumbers();
-    const std::pair<const char*, const std::vector<std::int32_t>*> sets[] = {{"1..25000", &first},
-                                                                             {"random", &random}};
+    const std::pair<const char*, const std::vector<std::int32_t>*> sets[] = {{"1..25000", &first}, {"random", &random}};
     for (std::size_t row = 0; row < LanguageTable.size(); ++row) {
         const auto convert = LanguageTable[row].converter;
         if (convert == nullptr) continue;
         const std::string name = "row" + std::to_string(row);
         for (const auto& [set, numbers] : sets) {
-            benchmark::RegisterBenchmark(("Words/" + name + "/" + set).c_str(),
-                                         [convert, numbers = numbers](benchmark::State& s) {
-                                             Convert(s, convert, *numbers);
-                                         });
+            benchmark::RegisterBenchmark(
+                ("Words/" + name + "/" + set).c_str(),
+                [convert, numbers = numbers](benchmark::State& s) { Convert(s, convert, *numbers); });
         }
         for (const auto& [set, numbers] : sets) {
             const icu::RuleBasedNumberFormat* icu = Formatter(IcuLocale[row]);

@@ -99,8 +99,8 @@ Expected expectedFor(std::string_view text, std::size_t maxLine, bool fullRange)
     const auto atMost = [&](std::string_view limit) {
         return s.size() < limit.size() || (s.size() == limit.size() && s <= limit);
     };
-    const bool inRange = fullRange ? atMost(negative ? "2147483648" : "2147483647")
-                                   : !negative && s != "0" && atMost("999999999");
+    const bool inRange =
+        fullRange ? atMost(negative ? "2147483648" : "2147483647") : !negative && s != "0" && atMost("999999999");
     if (!inRange) return {false, BadLineReason::OutOfRange, {}};
     return {true, BadLineReason::Empty, (negative ? "-" : "") + std::string(s)};
 }

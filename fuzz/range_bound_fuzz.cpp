@@ -104,9 +104,7 @@ std::optional<std::int32_t> referenceRead(std::u16string_view text) {
     return static_cast<std::int32_t>(v);
 }
 
-std::string show(const std::optional<std::int32_t>& v) {
-    return v ? std::to_string(*v) : std::string("not a number");
-}
+std::string show(const std::optional<std::int32_t>& v) { return v ? std::to_string(*v) : std::string("not a number"); }
 
 }  // namespace
 
@@ -115,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::int32_t> got = lirvano::parseRangeBound(text);
     const std::optional<std::int32_t> expected = referenceRead(text);
     if (got != expected) {
-        std::fprintf(stderr, "parseRangeBound read %s, the reference %s; the text's code units:",
-                     show(got).c_str(), show(expected).c_str());
+        std::fprintf(stderr, "parseRangeBound read %s, the reference %s; the text's code units:", show(got).c_str(),
+                     show(expected).c_str());
         for (const char16_t c : text) std::fprintf(stderr, " %04X", static_cast<unsigned>(c));
         std::fprintf(stderr, "\n");
         std::abort();

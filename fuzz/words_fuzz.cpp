@@ -41,7 +41,8 @@ const std::vector<CharacterSet>& allowedCharacters() {
 [[noreturn]] void report(std::size_t row, std::int32_t n, const std::u16string& words, const char* what) {
     std::string text;
     lirvano::appendUtf8(text, words);
-    std::fprintf(stderr, "row %zu (%s), %d: %s in \"%s\"\n", row, lirvano::wordsListFont(LanguageTable[row].code).family, n, what, text.c_str());
+    std::fprintf(stderr, "row %zu (%s), %d: %s in \"%s\"\n", row,
+                 lirvano::wordsListFont(LanguageTable[row].code).family, n, what, text.c_str());
     std::abort();
 }
 

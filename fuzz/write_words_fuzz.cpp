@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             std::string expected;
             lirvano::appendWords(expected, language, n, form);
-            if (expected != (form == lirvano::Form::Stored ? lirvano::spellStored(language, n)
-                                                           : lirvano::spell(language, n)))
+            if (expected !=
+                (form == lirvano::Form::Stored ? lirvano::spellStored(language, n) : lirvano::spell(language, n)))
                 failure(language, form, n, 0, "appendWords and spell differ");
             const std::size_t exact = expected.size();
             check(language, form, n, expected, exact, false);

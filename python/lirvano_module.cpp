@@ -17,9 +17,9 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <system_error>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include <lirvano/words.h>
 
@@ -72,11 +72,10 @@ struct Parameters {
 
 // Puts the arguments of a METH_FASTCALL | METH_KEYWORDS call into values[]
 // (borrowed; nullptr where not given), or raises TypeError as Python does.
-bool readArguments(const Parameters& p, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
-                   PyObject** values) {
+bool readArguments(const Parameters& p, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames, PyObject** values) {
     if (nargs > p.positional) {
-        PyErr_Format(PyExc_TypeError, "%s() takes %d positional arguments but %zd were given", p.function,
-                     p.positional, nargs);
+        PyErr_Format(PyExc_TypeError, "%s() takes %d positional arguments but %zd were given", p.function, p.positional,
+                     nargs);
         return false;
     }
     for (int i = 0; i < p.count; ++i) values[i] = i < nargs ? args[i] : nullptr;
@@ -135,14 +134,13 @@ void raiseOutOfRange(const char* function, const char* name, PyObject* value, lo
     } else if (PyUnicode_GET_LENGTH(shown.ptr()) > 24) {
         const Py_ssize_t length = PyUnicode_GET_LENGTH(shown.ptr());
         const Py_ssize_t digits = length - (PyUnicode_READ_CHAR(shown.ptr(), 0) == '-' ? 1 : 0);
-        shown = py::reinterpret_steal<py::object>(
-            PyUnicode_FromFormat("%.16U... (%zd digits)", shown.ptr(), digits));
+        shown = py::reinterpret_steal<py::object>(PyUnicode_FromFormat("%.16U... (%zd digits)", shown.ptr(), digits));
     }
     py::object lowText = py::reinterpret_steal<py::object>(withCommas(low));
     py::object highText = py::reinterpret_steal<py::object>(withCommas(high));
     if (!shown || !lowText || !highText) return;  // MemoryError is set
-    PyErr_Format(PyExc_ValueError, "%s(): %s %U is outside %U ... %U%s", function, name, shown.ptr(),
-                 lowText.ptr(), highText.ptr(), note);
+    PyErr_Format(PyExc_ValueError, "%s(): %s %U is outside %U ... %U%s", function, name, shown.ptr(), lowText.ptr(),
+                 highText.ptr(), note);
 }
 
 // The value of an int argument in [low, high], or false with TypeError (not
@@ -194,7 +192,8 @@ void raiseUnknownLanguage(PyObject* name) {
     if (PyUnicode_GET_LENGTH(name) <= 60) {
         PyErr_Format(PyExc_LookupError, "unknown language %R: lirvano.languages() lists them all", name);
     } else {
-        PyErr_Format(PyExc_LookupError, "unknown language (a name of %zd characters): lirvano.languages() lists them all",
+        PyErr_Format(PyExc_LookupError,
+                     "unknown language (a name of %zd characters): lirvano.languages() lists them all",
                      PyUnicode_GET_LENGTH(name));
     }
 }
@@ -337,8 +336,7 @@ struct Chunk {
 
 // Writes the words of first, first + 1, ... into chunk while they fit, at
 // most `wanted` numbers (at least one); returns how many. Needs no GIL.
-int fillChunk(Chunk& chunk, const lirvano::Language& language, std::int32_t first, int wanted,
-              lirvano::Form form) {
+int fillChunk(Chunk& chunk, const lirvano::Language& language, std::int32_t first, int wanted, lirvano::Form form) {
     char* p = chunk.bytes;
     char* const last = chunk.bytes + ChunkBytes - 2;
     chunk.ends[0] = 0;
@@ -388,7 +386,8 @@ PyObject* spell(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kw
 
 PyObject* spellRange(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
     PyObject* values[4];
-    if (!readArguments({"spell_range", SpellRangeNames, SpellRangeInterned, 4, 3, 3}, args, nargs, kwnames, values)) return nullptr;
+    if (!readArguments({"spell_range", SpellRangeNames, SpellRangeInterned, 4, 3, 3}, args, nargs, kwnames, values))
+        return nullptr;
     const lirvano::Language* language = readLanguage("spell_range", values[0]);
     if (language == nullptr) return nullptr;
     const char* const note = " (stop is excluded)";
@@ -410,14 +409,12 @@ PyObject* spellRange(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
             const int wanted = count - done < ChunkNumbers ? static_cast<int>(count - done) : ChunkNumbers;
             int made = 0;
             std::exception_ptr failure;
-            Py_BEGIN_ALLOW_THREADS
-            try {
+            Py_BEGIN_ALLOW_THREADS try {
                 made = fillChunk(chunk, *language, static_cast<std::int32_t>(start + done), wanted, form);
             } catch (...) {
                 failure = std::current_exception();
             }
-            Py_END_ALLOW_THREADS
-            if (failure) std::rethrow_exception(failure);
+            Py_END_ALLOW_THREADS if (failure) std::rethrow_exception(failure);
             for (int i = 0; i < made; ++i) {
                 PyObject* text = wordsToStr(chunk.bytes + chunk.ends[i],
                                             static_cast<std::size_t>(chunk.ends[i + 1] - chunk.ends[i]));
@@ -512,8 +509,8 @@ PYBIND11_MODULE(lirvano, m) {
         "may be called from any thread.";
 
     py::object namedtuple = py::module_::import("collections").attr("namedtuple");
-    py::object type = namedtuple("Language", py::make_tuple("code", "english_name", "caption", "row"),
-                                 py::arg("module") = "lirvano");
+    py::object type =
+        namedtuple("Language", py::make_tuple("code", "english_name", "caption", "row"), py::arg("module") = "lirvano");
     type.attr("__doc__") =
         "One language, as Lirvano's language chooser offers it (a named tuple).\n\n"
         "code: its BCP 47 tag ('ru', 'ja-Latn') or a private-use tag;\n"

@@ -14,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <functional>
-#include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "about_dialog.h"
@@ -77,7 +77,8 @@ TEST(AboutDialog, ShowsTheToolsVersionAndTheLicencesInTheWindowsLanguage) {
         EXPECT_TRUE(text.contains(QStringLiteral("Lirvano ") + version)) << text.toStdString();
         for (const char* licence : {"MIT", "DejaVu", "Bitstream Vera", "Apache"})
             EXPECT_TRUE(text.contains(QLatin1String(licence))) << licence;
-        EXPECT_EQ(dialog->windowTitle(), english ? QStringLiteral("About Lirvano") : QStringLiteral("О программе Lirvano"));
+        EXPECT_EQ(dialog->windowTitle(),
+                  english ? QStringLiteral("About Lirvano") : QStringLiteral("О программе Lirvano"));
         EXPECT_EQ(text.contains(QStringLiteral("23 languages")), english);
         EXPECT_EQ(text.contains(QStringLiteral("23 языках")), !english);
     }
@@ -181,8 +182,8 @@ TEST_F(SaveTest, AWritableFileInAFolderThatRefusesNewFilesIsWrittenInPlace) {
     }
     const bool root = geteuid() == 0;
     constexpr uid_t Nobody = 65534;
-    const QFile::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const QFile::Permissions readAndEnter =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(directory.path(), readAndEnter | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(path("locked"), readAndEnter));
     if (root) {

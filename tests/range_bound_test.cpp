@@ -27,18 +27,18 @@ TEST(RangeBound, ReadsTheUsualIntegerSyntaxAndNothingElse) {
         {u"0x2A", 42},
         {u"0X2A", 42},
         {u"-$2A", -42},
-        {u"$FFFFFFFF", -1},        // a 32-bit pattern
+        {u"$FFFFFFFF", -1},  // a 32-bit pattern
         {u"$80000000", -2147483647 - 1},
-        {u"$000000002A", 42},      // leading zeros are not significant
+        {u"$000000002A", 42},  // leading zeros are not significant
         {u"2147483647", 2147483647},
         {u"-2147483648", -2147483647 - 1},
         {u"0", 0},
-        {u"42 ", std::nullopt},     // nothing may follow the digits
+        {u"42 ", std::nullopt},  // nothing may follow the digits
         {u"", std::nullopt},
         {u"   ", std::nullopt},
         {u"-", std::nullopt},
         {u"abc", std::nullopt},
-        {u"0x", std::nullopt},      // a prefix without digits
+        {u"0x", std::nullopt},  // a prefix without digits
         {u"$", std::nullopt},
         {u"2147483648", std::nullopt},
         {u"-2147483649", std::nullopt},
@@ -46,13 +46,14 @@ TEST(RangeBound, ReadsTheUsualIntegerSyntaxAndNothingElse) {
         {u"$100000000", std::nullopt},  // nine significant digits
         {u"1.5", std::nullopt},
         {u"1 000", std::nullopt},
-        {u"\t42", std::nullopt},    // only blanks are skipped
-        {u"４２", std::nullopt},     // full-width digits are not digits here
+        {u"\t42", std::nullopt},  // only blanks are skipped
+        {u"４２", std::nullopt},  // full-width digits are not digits here
         {u"+-1", std::nullopt},
         {u"0x-1", std::nullopt},
         {u"$g", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseRangeBound(c.text), c.value) << '"' << QString::fromStdU16String(c.text).toStdString() << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(parseRangeBound(c.text), c.value) << '"' << QString::fromStdU16String(c.text).toStdString() << '"';
 }
 
 // A range box's text as the run reads it: not a number reads as 0, which no

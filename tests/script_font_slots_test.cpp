@@ -23,9 +23,9 @@ namespace {
 // Records what the registration asks of the font database.
 struct Recorder {
     QStringList systemFamilies;
-    QStringList failing;               // files that cannot be added
-    std::vector<std::string> added;    // files asked for, in order
-    std::vector<int> removed;          // ids given back
+    QStringList failing;             // files that cannot be added
+    std::vector<std::string> added;  // files asked for, in order
+    std::vector<int> removed;        // ids given back
     int nextId = 100;
 
     FontDatabase database() {
@@ -51,7 +51,9 @@ TEST(ScriptFontRegistry, AddsEachMissingFamilyOnceInOrderAndRemovesItAtClose) {
          {"DejaVu Sans"},
          {":/fonts/Orvik05r.ttf", ":/fonts/Orvik05x.ttf", ":/fonts/Orvik05g.ttf", ":/fonts/Orvik08b.ttf"}},
         {"all installed", {"Orvik08b", "Orvik05g", "Orvik05x", "Orvik05r"}, {}},
-        {"only Orvik05x", {"Arial", "Orvik05x"}, {":/fonts/Orvik05r.ttf", ":/fonts/Orvik05g.ttf", ":/fonts/Orvik08b.ttf"}},
+        {"only Orvik05x",
+         {"Arial", "Orvik05x"},
+         {":/fonts/Orvik05r.ttf", ":/fonts/Orvik05g.ttf", ":/fonts/Orvik08b.ttf"}},
         {"names compared without case", {"ORVIK05R", "orvik05g"}, {":/fonts/Orvik05x.ttf", ":/fonts/Orvik08b.ttf"}},
     };
     for (const Case& c : cases) {
@@ -152,7 +154,7 @@ TEST(ScriptFontsInTheWindow, AreRegisteredForTheFirstRunWithoutAnyActivation) {
 // and not a substitute.
 TEST(ScriptFontsInTheWindow, EachRowShowsInItsOwnFont) {
     const ExpectedFont scriptRows[] = {
-        {"ru", "Orvik05r", 10}, {"el", "Orvik05g", 10}, {"ja", "Orvik08b", 9},  {"pl", "Orvik05x", 10},
+        {"ru", "Orvik05r", 10},  {"el", "Orvik05g", 10}, {"ja", "Orvik08b", 9},  {"pl", "Orvik05x", 10},
         {"hsb", "Orvik05x", 10}, {"cs", "Orvik05x", 10}, {"tr", "Orvik05x", 10}, {"hu", "Orvik05x", 10},
     };
     MainWindow window;

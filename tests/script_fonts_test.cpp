@@ -68,10 +68,8 @@ std::map<char32_t, char32_t> readMap(const QString& path, std::string* error) {
     }
     for (int i = 1; i < lines.size(); ++i) {
         QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
         bool okSource = false, okTarget = false;
         const uint source = fields.value(0).toUInt(&okSource, 16);
@@ -98,23 +96,19 @@ quint32 glyphFor(const QRawFont& font, char32_t cp) {
     return g.size() == 1 ? g.first() : 0;
 }
 
-QString hex(char32_t cp) {
-    return QStringLiteral("U+%1").arg(uint(cp), 4, 16, QLatin1Char('0')).toUpper();
-}
+QString hex(char32_t cp) { return QStringLiteral("U+%1").arg(uint(cp), 4, 16, QLatin1Char('0')).toUpper(); }
 
 // Element-by-element comparison of two glyph outlines, with a tolerance in pixels.
-::testing::AssertionResult samePath(const QPainterPath& actual, const QPainterPath& expected,
-                                    qreal tolerance) {
+::testing::AssertionResult samePath(const QPainterPath& actual, const QPainterPath& expected, qreal tolerance) {
     if (actual.elementCount() != expected.elementCount())
-        return ::testing::AssertionFailure() << "element count " << actual.elementCount()
-                                             << ", expected " << expected.elementCount();
+        return ::testing::AssertionFailure()
+               << "element count " << actual.elementCount() << ", expected " << expected.elementCount();
     for (int i = 0; i < actual.elementCount(); ++i) {
         const QPainterPath::Element a = actual.elementAt(i);
         const QPainterPath::Element e = expected.elementAt(i);
         if (a.type != e.type || std::fabs(a.x - e.x) > tolerance || std::fabs(a.y - e.y) > tolerance)
-            return ::testing::AssertionFailure()
-                   << "element " << i << ": type " << a.type << " (" << a.x << ", " << a.y
-                   << "), expected type " << e.type << " (" << e.x << ", " << e.y << ")";
+            return ::testing::AssertionFailure() << "element " << i << ": type " << a.type << " (" << a.x << ", " << a.y
+                                                 << "), expected type " << e.type << " (" << e.x << ", " << e.y << ")";
     }
     return ::testing::AssertionSuccess();
 }
@@ -169,10 +163,9 @@ protected:
         ASSERT_NE(refGlyph, 0u) << "neither source font has the target letter";
         EXPECT_TRUE(samePath(font_.pathForGlyph(glyph), reference->pathForGlyph(refGlyph), kTolerance));
 
-        const QVector<QPointF> adv = font_.advancesForGlyphIndexes(
-            QVector<quint32>{glyph}, QRawFont::UseDesignMetrics);
-        const QVector<QPointF> refAdv = reference->advancesForGlyphIndexes(
-            QVector<quint32>{refGlyph}, QRawFont::UseDesignMetrics);
+        const QVector<QPointF> adv = font_.advancesForGlyphIndexes(QVector<quint32>{glyph}, QRawFont::UseDesignMetrics);
+        const QVector<QPointF> refAdv =
+            reference->advancesForGlyphIndexes(QVector<quint32>{refGlyph}, QRawFont::UseDesignMetrics);
         ASSERT_EQ(adv.size(), 1);
         ASSERT_EQ(refAdv.size(), 1);
         EXPECT_NEAR(adv[0].x(), refAdv[0].x(), kTolerance) << "advance width";
@@ -195,9 +188,7 @@ TEST_P(ScriptFontTest, IsTrueTypeWithOneWindowsUnicodeCharacterMap) {
 
     const QByteArray cmap = font_.fontTable("cmap");
     ASSERT_GE(cmap.size(), 12);
-    auto u16 = [&cmap](int at) {
-        return (uint(uchar(cmap[at])) << 8) | uint(uchar(cmap[at + 1]));
-    };
+    auto u16 = [&cmap](int at) { return (uint(uchar(cmap[at])) << 8) | uint(uchar(cmap[at + 1])); };
     ASSERT_EQ(u16(2), 1u) << "number of cmap subtables";
     EXPECT_EQ(u16(4), 3u) << "platform";
     EXPECT_EQ(u16(6), 1u) << "encoding";
@@ -207,15 +198,13 @@ TEST_P(ScriptFontTest, IsTrueTypeWithOneWindowsUnicodeCharacterMap) {
 }
 
 TEST_P(ScriptFontTest, EveryMappedCodePointIsDrawnAsItsTargetLetter) {
-    for (const auto& [source, target] : map_)
-        expectDrawnAs(source, target);
+    for (const auto& [source, target] : map_) expectDrawnAs(source, target);
 }
 
 TEST_P(ScriptFontTest, EveryOtherLatin1CodePointIsDrawnAsItself) {
     int checked = 0;
     for (char32_t cp : latin1Range()) {
-        if (map_.count(cp) != 0)
-            continue;
+        if (map_.count(cp) != 0) continue;
         expectDrawnAs(cp, cp);
         ++checked;
     }
@@ -228,4 +217,3 @@ INSTANTIATE_TEST_SUITE_P(EmbeddedFonts, ScriptFontTest, ::testing::ValuesIn(kFon
                          });
 
 }  // namespace
-

@@ -85,7 +85,10 @@ TEST(LineReader, SameLinesHoweverTheInputIsCut) {
         {std::string("\n") + Bom, {"", Bom}},
         {"\xEF\xBB", {"\xEF\xBB"}},
         {"\xEF\xBB\n1", {"\xEF\xBB", "1"}},
-        {"\xEF\xBB\xBE" "1", {"\xEF\xBB\xBE" "1"}},
+        {"\xEF\xBB\xBE"
+         "1",
+         {"\xEF\xBB\xBE"
+          "1"}},
         {Bom + "1234567890\n5", {TooLong, "5"}},
     };
     for (const Case& c : cases) {
@@ -114,12 +117,8 @@ TEST(LineReader, ByteOrderMarkWithLinesShorterThanIt) {
         std::vector<std::string> lines;  // for lines of at most 1 byte
     };
     const std::vector<Case> cases = {
-        {Bom + "5\n6", {"5", "6"}},
-        {Bom + "\n7\n", {"", "7"}},
-        {Bom + "12\n3", {TooLong, "3"}},
-        {"\xEF\xBB", {TooLong}},
-        {"\xEF\xBB\n4", {TooLong, "4"}},
-        {"\xEF", {"\xEF"}},
+        {Bom + "5\n6", {"5", "6"}},   {Bom + "\n7\n", {"", "7"}},      {Bom + "12\n3", {TooLong, "3"}},
+        {"\xEF\xBB", {TooLong}},      {"\xEF\xBB\n4", {TooLong, "4"}}, {"\xEF", {"\xEF"}},
         {"\xEFx\n4", {TooLong, "4"}},
     };
     for (const Case& c : cases) {
@@ -206,7 +205,8 @@ TEST(ParseNumber, ArgumentsAreSignAndDigitsOnly) {
     // Blanks are refused; anything else reads as on an input line.
     for (const char* blank : {" 5", "5 ", "\t5", "5\r", "\v5", "5\f", " ", "", "+5 ", " -5", "1 2"})
         EXPECT_EQ(parseNumberArgument(blank).kind, NumberText::NotNumber) << "[" << blank << "]";
-    for (const char* same : {"5", "+7", "-0012", "007", "-2147483648", "2147483648", "999999999999", "0x10", "+", "5\n"}) {
+    for (const char* same :
+         {"5", "+7", "-0012", "007", "-2147483648", "2147483648", "999999999999", "0x10", "+", "5\n"}) {
         const ParsedNumber line = parseNumberLine(same), argument = parseNumberArgument(same);
         EXPECT_EQ(argument.kind, line.kind) << "[" << same << "]";
         EXPECT_EQ(argument.value, line.value) << "[" << same << "]";
@@ -222,22 +222,35 @@ TEST(Quoted, ShowsAnyTextSafelyAndShort) {
     } cases[] = {
         {"", "''"},
         {"ru", "'ru'"},
-        {"\xD1\x80\xD1\x83 \"21\" \xE4\xB8\x80 \xF0\x9F\x98\x80", "'\xD1\x80\xD1\x83 \"21\" \xE4\xB8\x80 \xF0\x9F\x98\x80'"},
+        {"\xD1\x80\xD1\x83 \"21\" \xE4\xB8\x80 \xF0\x9F\x98\x80",
+         "'\xD1\x80\xD1\x83 \"21\" \xE4\xB8\x80 \xF0\x9F\x98\x80'"},
         {"it's a\\b", "'it\\'s a\\\\b'"},
         {"\t5\r\n", "'\\t5\\r\\n'"},
         {"\x1B[31mRED\x1B[0m", "'\\x1B[31mRED\\x1B[0m'"},
         {std::string("a\0b\x7F", 4), "'a\\x00b\\x7F'"},
-        {"\xC2\x9B" "2J", "'\\u009B2J'"},                    // C1 CSI
-        {"\xEF\xBB\xBF" "1", "'\\uFEFF1'"},                  // a byte-order mark
-        {"\xE2\x80\xAE" "cba", "'\\u202Ecba'"},              // RIGHT-TO-LEFT OVERRIDE
-        {"a\xE2\x80\x8B" "b", "'a\\u200Bb'"},                // ZERO WIDTH SPACE
-        {"\xFF\xC3", "'\\xFF\\xC3'"},                        // a stray byte, a cut character
-        {"\x80" "5", "'\\x805'"},                             // a lone continuation byte
-        {"\xC0\xAF", "'\\xC0\\xAF'"},                        // overlong '/'
-        {"\xE0\x80\xAF", "'\\xE0\\x80\\xAF'"},              // overlong '/'
-        {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},              // a surrogate
-        {"\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},    // beyond U+10FFFF
-        {"\xE2\x82" "5", "'\\xE2\\x825'"},                   // a character cut short
+        {"\xC2\x9B"
+         "2J",
+         "'\\u009B2J'"},  // C1 CSI
+        {"\xEF\xBB\xBF"
+         "1",
+         "'\\uFEFF1'"},  // a byte-order mark
+        {"\xE2\x80\xAE"
+         "cba",
+         "'\\u202Ecba'"},  // RIGHT-TO-LEFT OVERRIDE
+        {"a\xE2\x80\x8B"
+         "b",
+         "'a\\u200Bb'"},               // ZERO WIDTH SPACE
+        {"\xFF\xC3", "'\\xFF\\xC3'"},  // a stray byte, a cut character
+        {"\x80"
+         "5",
+         "'\\x805'"},                                    // a lone continuation byte
+        {"\xC0\xAF", "'\\xC0\\xAF'"},                    // overlong '/'
+        {"\xE0\x80\xAF", "'\\xE0\\x80\\xAF'"},           // overlong '/'
+        {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},           // a surrogate
+        {"\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},  // beyond U+10FFFF
+        {"\xE2\x82"
+         "5",
+         "'\\xE2\\x825'"},  // a character cut short
         {forty, "'" + forty + "'"},
         {forty + "9", "'" + forty + "'..."},
         {std::string(100000, '9'), "'" + forty + "'..."},

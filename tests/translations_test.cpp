@@ -96,7 +96,9 @@ TEST_F(TranslationsTest, ACOrPosixMessagesLocaleIsSeenWhateverLanguageSays) {
         current = &c;
         const bool plainC = messagesLocaleIsC([](const char* name) {
             const std::string n = name;
-            return QByteArray(n == "LC_ALL" ? current->lcAll : n == "LC_MESSAGES" ? current->lcMessages : current->lang);
+            return QByteArray(n == "LC_ALL"        ? current->lcAll
+                              : n == "LC_MESSAGES" ? current->lcMessages
+                                                   : current->lang);
         });
         EXPECT_EQ(plainC, c.plainC) << c.lcAll << "|" << c.lcMessages << "|" << c.lang;
     }

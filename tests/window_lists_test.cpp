@@ -2,16 +2,16 @@
 // does, a new run at the top, every number whole, long words readable.
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
-#include <QTimer>
-#include <QAccessibleTableInterface>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -47,13 +47,9 @@ void run(MainWindow& window, int language, const QString& from, const QString& t
     QCoreApplication::processEvents();  // the lists lay their rows out lazily
 }
 
-QModelIndex rowIndex(const RunList* list, int row) {
-    return list->model()->index(row, list->modelColumn());
-}
+QModelIndex rowIndex(const RunList* list, int row) { return list->model()->index(row, list->modelColumn()); }
 
-std::string englishName(int language) {
-    return languages()[static_cast<std::size_t>(language)].englishName;
-}
+std::string englishName(int language) { return languages()[static_cast<std::size_t>(language)].englishName; }
 
 // The rows a list shows from top to bottom whole, in order.
 std::vector<int> wholeRows(RunList* list) {
@@ -123,9 +119,13 @@ TEST(WindowLists, DigitsAndWordsStayInLineWhateverTheUserDoes) {
         {Japanese, "1", "25000"},
     };
     enum Action { None, WheelOverWords, WheelOverDigits, ClickBottomWords, ClickBottomDigits, EndInWords, EndInDigits };
-    const char* const names[] = {"nothing", "a wheel notch over the words", "a wheel notch over the digits",
-                                 "a click on the words' bottom row", "a click on the digits' bottom row",
-                                 "End in the words", "End in the digits"};
+    const char* const names[] = {"nothing",
+                                 "a wheel notch over the words",
+                                 "a wheel notch over the digits",
+                                 "a click on the words' bottom row",
+                                 "a click on the digits' bottom row",
+                                 "End in the words",
+                                 "End in the digits"};
     for (const Range& range : ranges) {
         for (int action = None; action <= EndInDigits; ++action) {
             SCOPED_TRACE(englishName(range.language) + " " + range.from + ".." + range.to + " after " + names[action]);
@@ -326,10 +326,8 @@ TEST(WindowLists, KeysInAListWithNothingSelectedStartFromTheFirstRow) {
         int expected;  // -1: the last row
     };
     const Case cases[] = {
-        {Qt::TabFocusReason, Qt::Key_Down, 0},
-        {Qt::TabFocusReason, Qt::Key_End, -1},
-        {Qt::MouseFocusReason, Qt::Key_Down, 0},
-        {Qt::MouseFocusReason, Qt::Key_End, -1},
+        {Qt::TabFocusReason, Qt::Key_Down, 0},        {Qt::TabFocusReason, Qt::Key_End, -1},
+        {Qt::MouseFocusReason, Qt::Key_Down, 0},      {Qt::MouseFocusReason, Qt::Key_End, -1},
         {Qt::MouseFocusReason, Qt::Key_PageDown, -2},  // -2: somewhere past the first row
     };
     auto window = openWindow();
@@ -448,9 +446,11 @@ TEST(WindowLists, EveryScrollAndSelectionPathMovesBothListsAlike) {
         {"a click on another row", Selects, [](MainWindow&, RunList* list) { clickRow(list, Top + 5); }},
         {"a drag across rows", Selects,
          [](MainWindow&, RunList* list) {
-             QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualRect(rowIndex(list, Top + 3)).center());
+             QTest::mousePress(list->viewport(), Qt::LeftButton, {},
+                               list->visualRect(rowIndex(list, Top + 3)).center());
              QTest::mouseMove(list->viewport(), list->visualRect(rowIndex(list, Top + 6)).center());
-             QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->visualRect(rowIndex(list, Top + 6)).center());
+             QTest::mouseRelease(list->viewport(), Qt::LeftButton, {},
+                                 list->visualRect(rowIndex(list, Top + 6)).center());
          }},
         {"a row selected in code", Selects, [](MainWindow&, RunList* list) { list->selectRow(10); }},
         {"Ctrl+click on the selected row", Deselects,
@@ -527,12 +527,11 @@ TEST(WindowLists, TypeAheadFindsTheWordsByTheirRealLetters) {
         int row;  // -1: nothing found, nothing selected
     };
     const Case cases[] = {
-        {Russian, "т", 2},    // три
-        {Russian, "де", 8},   // девять: the letters add up while typed quickly
-        {Russian, "t", -1},   // the script font's stand-in for т
-        {Japanese, "三", 2},
-        {English, "t", 1},    // two
-        {Polish, "dz", 8},    // dziewięć
+        {Russian, "т", 2},                       // три
+        {Russian, "де", 8},                      // девять: the letters add up while typed quickly
+        {Russian, "t", -1},                      // the script font's stand-in for т
+        {Japanese, "三", 2}, {English, "t", 1},  // two
+        {Polish, "dz", 8},                       // dziewięć
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(englishName(c.language) + " \"" + c.typed + "\"");

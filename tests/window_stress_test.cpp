@@ -137,20 +137,53 @@ TEST_F(WindowStressTest, HostileTextsInBothBoxesGiveAValidRun) {
     // A huge text of leading zeros: a line edit keeps 32767 characters, all zeros.
     const QString hugeZeros = QString(40000, QLatin1Char('0')) + QStringLiteral("7");
     const QString texts[] = {
-        QString(), QStringLiteral(" "), QStringLiteral("$"), QStringLiteral("0x"), QStringLiteral("x"),
-        QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("+-1"), QStringLiteral("$-1"),
-        QStringLiteral("0x-1"), QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("-7"),
-        QStringLiteral("2147483647"), QStringLiteral("2147483648"), QStringLiteral("-2147483648"),
-        QStringLiteral("99999999999999999999"), QStringLiteral("999999999"), QStringLiteral("1000000000"),
-        QStringLiteral("$3B9AC9FF"), QStringLiteral("$3B9ACA00"), QStringLiteral("$FFFFFFFF"),
-        QStringLiteral("-$FFFFFFFF"), QStringLiteral("-0xC4653601"), QStringLiteral("$100000000"),
-        QStringLiteral("0x00000000000001"), QStringLiteral("   +0000000000000000000025"),
-        QStringLiteral("\t5"), QStringLiteral("5\n"), QStringLiteral("5\r"), QString(QChar(0)) + "5",
-        QStringLiteral("5") + QChar(0), QStringLiteral("\x1b[5"), QString::fromUtf8("\u00a05"),
-        QString::fromUtf8("\uff15"), QString::fromUtf8("\u0665"), QString::fromUtf8("\u0130"),
-        QString::fromUtf8("пять"), QString::fromUtf8("5\U0001F600"), QString(QChar(0xD800)) + "5",
-        QStringLiteral("1 000"), QStringLiteral("1,5"), QStringLiteral("1e3"), QStringLiteral("0b101"),
-        huge, hugeZeros, QString(50000, QLatin1Char(' ')) + QStringLiteral("12"),
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral("$"),
+        QStringLiteral("0x"),
+        QStringLiteral("x"),
+        QStringLiteral("-"),
+        QStringLiteral("+"),
+        QStringLiteral("+-1"),
+        QStringLiteral("$-1"),
+        QStringLiteral("0x-1"),
+        QStringLiteral("0"),
+        QStringLiteral("-0"),
+        QStringLiteral("-7"),
+        QStringLiteral("2147483647"),
+        QStringLiteral("2147483648"),
+        QStringLiteral("-2147483648"),
+        QStringLiteral("99999999999999999999"),
+        QStringLiteral("999999999"),
+        QStringLiteral("1000000000"),
+        QStringLiteral("$3B9AC9FF"),
+        QStringLiteral("$3B9ACA00"),
+        QStringLiteral("$FFFFFFFF"),
+        QStringLiteral("-$FFFFFFFF"),
+        QStringLiteral("-0xC4653601"),
+        QStringLiteral("$100000000"),
+        QStringLiteral("0x00000000000001"),
+        QStringLiteral("   +0000000000000000000025"),
+        QStringLiteral("\t5"),
+        QStringLiteral("5\n"),
+        QStringLiteral("5\r"),
+        QString(QChar(0)) + "5",
+        QStringLiteral("5") + QChar(0),
+        QStringLiteral("\x1b[5"),
+        QString::fromUtf8("\u00a05"),
+        QString::fromUtf8("\uff15"),
+        QString::fromUtf8("\u0665"),
+        QString::fromUtf8("\u0130"),
+        QString::fromUtf8("пять"),
+        QString::fromUtf8("5\U0001F600"),
+        QString(QChar(0xD800)) + "5",
+        QStringLiteral("1 000"),
+        QStringLiteral("1,5"),
+        QStringLiteral("1e3"),
+        QStringLiteral("0b101"),
+        huge,
+        hugeZeros,
+        QString(50000, QLatin1Char(' ')) + QStringLiteral("12"),
     };
     // Each text in either box, with a partner that is valid, invalid, or the same.
     const QString partners[] = {QStringLiteral("30"), QStringLiteral("abc"), QStringLiteral("100000")};
@@ -179,8 +212,8 @@ TEST_F(WindowStressTest, RandomTextsInBothBoxesGiveAValidRun) {
     auto pick = [&random](int lowest, int highest) {
         return std::uniform_int_distribution<int>(lowest, highest)(random);
     };
-    const QString alphabet = QString::fromUtf8("0123456789abcdefABCDEFxX$+- \t\n\u00a0.,e\u0660\uff10\u0130g\u00e9")
-                             + QChar(0) + QChar(0x7f) + QChar(0xD83D);
+    const QString alphabet = QString::fromUtf8("0123456789abcdefABCDEFxX$+- \t\n\u00a0.,e\u0660\uff10\u0130g\u00e9") +
+                             QChar(0) + QChar(0x7f) + QChar(0xD83D);
     auto randomText = [&]() {
         QString s;
         if (pick(0, 1) == 0) {

@@ -50,13 +50,9 @@ std::string digitsText(const MainWindow& window, int row) {
 }
 
 // A row's words as the run stores them.
-std::string storedText(const MainWindow& window, int row) {
-    return std::string(window.run->storedWords(row));
-}
+std::string storedText(const MainWindow& window, int row) { return std::string(window.run->storedWords(row)); }
 
-std::string russianStored(std::int32_t n) {
-    return spellStored(*findLanguage("ru"), n);
-}
+std::string russianStored(std::int32_t n) { return spellStored(*findLanguage("ru"), n); }
 
 class WindowTest : public testing::Test {
 protected:
@@ -79,8 +75,8 @@ protected:
 
     static void turnWheel(RunList* list, int notches) {
         const QPointF at(10, 10);
-        QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(list->viewport(), &wheel);
     }
 
@@ -107,12 +103,13 @@ TEST_F(WindowTest, StartsWithItsInitialStateAndFirstRunListsTwoHundredRussianRow
     EXPECT_EQ(digitsText(*window, 199), "200");
     EXPECT_EQ(storedText(*window, 0), "odin ");
     EXPECT_EQ(storedText(*window, 199), "dwecti ");
-    EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(window->timeLabel->text()).hasMatch()) << window->timeLabel->text().toStdString();
+    EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(window->timeLabel->text()).hasMatch())
+        << window->timeLabel->text().toStdString();
 }
 
 TEST_F(WindowTest, RunRewritesBoundsOutOfRangeAndCapsTheRange) {
     struct Case {
-        QString from, to;         // as typed
+        QString from, to;  // as typed
         QString fromAfter, toAfter;
         int first, rows;
     };
@@ -120,17 +117,17 @@ TEST_F(WindowTest, RunRewritesBoundsOutOfRangeAndCapsTheRange) {
         {"0", "200", "1", "200", 1, 200},
         {"abc", "3", "1", "3", 1, 3},
         {"-3", "3", "1", "3", 1, 3},
-        {"42 ", "50", "1", "50", 1, 50},            // a trailing blank is not a number
+        {"42 ", "50", "1", "50", 1, 50},  // a trailing blank is not a number
         {"1000000000", "2", "1", "2", 1, 2},
         {"1", "", "1", "25000", 1, 25000},
         {"1", "abc", "1", "25000", 1, 25000},
         {"10", "100000", "10", "25009", 10, 25000},
         {"1", "25000", "1", "25000", 1, 25000},
         {"1", "25001", "1", "25000", 1, 25000},
-        {"500", "200", "500", "200", 500, 1},        // from above to: the one row for from
+        {"500", "200", "500", "200", 500, 1},  // from above to: the one row for from
         {"999999999", "999999999", "999999999", "999999999", 999999999, 1},
         {"999999999", "abc", "999999999", "25000", 999999999, 1},
-        {" 42", "$2A", " 42", "$2A", 42, 1},        // valid texts stay as typed
+        {" 42", "$2A", " 42", "$2A", 42, 1},  // valid texts stay as typed
         {"0x10", "X11", "0x10", "X11", 16, 2},
     };
     for (const Case& c : cases) {
@@ -193,14 +190,10 @@ TEST_F(WindowTest, GrowsButNeverShrinksAndKeepsItsLayout) {
         int moveDown;       // how much of the added height moves it down
     };
     const Place places[] = {
-        {window->fromLabel, {176, 20, 15, 16}, 0, 0, 0},
-        {window->toLabel, {376, 20, 21, 16}, 0, 0, 0},
-        {window->noticeLabel, {216, 446, 725, 13}, 0, 0, 1},
-        {window->fromEdit, {205, 16, 121, 24}, 0, 0, 0},
-        {window->toEdit, {408, 16, 121, 24}, 0, 0, 0},
-        {window->showButton, {24, 432, 115, 25}, 0, 0, 1},
-        {window->languageChooser, {16, 8, 142, 415}, 0, 0, 0},
-        {window->wordsList, {264, 50, 712, 388}, 1, 1, 0},
+        {window->fromLabel, {176, 20, 15, 16}, 0, 0, 0},       {window->toLabel, {376, 20, 21, 16}, 0, 0, 0},
+        {window->noticeLabel, {216, 446, 725, 13}, 0, 0, 1},   {window->fromEdit, {205, 16, 121, 24}, 0, 0, 0},
+        {window->toEdit, {408, 16, 121, 24}, 0, 0, 0},         {window->showButton, {24, 432, 115, 25}, 0, 0, 1},
+        {window->languageChooser, {16, 8, 142, 415}, 0, 0, 0}, {window->wordsList, {264, 50, 712, 388}, 1, 1, 0},
         {window->digitsList, {168, 50, 92, 388}, 0, 1, 0},
     };
     const QSize designed(984, 472);
@@ -395,8 +388,10 @@ TEST(WindowLook, ReadsTheSameUnderADarkColourScheme) {
             for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
                 SCOPED_TRACE(t.widget->metaObject()->className());
                 const QColor fore = t.widget->palette().color(group, t.text);
-                const QColor back = t.background == QPalette::Window ? white : t.widget->palette().color(group, t.background);
-                EXPECT_GE(contrast(fore, back), 4.5) << fore.name().toStdString() << " on " << back.name().toStdString();
+                const QColor back =
+                    t.background == QPalette::Window ? white : t.widget->palette().color(group, t.background);
+                EXPECT_GE(contrast(fore, back), 4.5)
+                    << fore.name().toStdString() << " on " << back.name().toStdString();
                 // Boxes, lists and the button stay light, as on any light desktop.
                 if (t.background != QPalette::Highlight) {
                     EXPECT_LT(contrast(back, white), 1.5) << back.name().toStdString();
@@ -501,7 +496,8 @@ QStringList entryTexts(const QWidget* list) {
 }
 
 bool hasCyrillic(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
 }
 
 // The chooser's English caption: the language's English name, or a shorter
@@ -521,8 +517,8 @@ struct WindowTexts {
     const char* digitsListName;        // for screen readers
     const char* wordsListName;
     const char* runTimeName;  // the time label's, for screen readers
-    bool englishCaptions;  // the languages' English names, else the Russian captions
-    bool qtInEnglish;      // Qt's own texts: the edit boxes' context menus
+    bool englishCaptions;     // the languages' English names, else the Russian captions
+    bool qtInEnglish;         // Qt's own texts: the edit boxes' context menus
 };
 
 const WindowTexts russianWindow = {
@@ -660,12 +656,13 @@ TEST_F(WindowTest, SaveWritesTheRunExactlyAsCopyAllCopiesItAndAFailureChangesNot
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     entry(window->wordsList, QString::fromUtf8("Копировать всё"))->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
-    const QByteArray expected = "999\t\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD1\x82\xD1\x8C\xD1\x81\xD0\xBE\xD1\x82 "
-                                "\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD0\xBD\xD0\xBE\xD1\x81\xD1\x82\xD0\xBE "
-                                "\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD1\x82\xD1\x8C\n"
-                                "1000\t\xD0\xBE\xD0\xB4\xD0\xBD\xD0\xB0 \xD1\x82\xD1\x8B\xD1\x81\xD1\x8F\xD1\x87\xD0\xB0\n"
-                                "1001\t\xD0\xBE\xD0\xB4\xD0\xBD\xD0\xB0 \xD1\x82\xD1\x8B\xD1\x81\xD1\x8F\xD1\x87\xD0\xB0 "
-                                "\xD0\xBE\xD0\xB4\xD0\xB8\xD0\xBD\n";
+    const QByteArray expected =
+        "999\t\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD1\x82\xD1\x8C\xD1\x81\xD0\xBE\xD1\x82 "
+        "\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD0\xBD\xD0\xBE\xD1\x81\xD1\x82\xD0\xBE "
+        "\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD1\x82\xD1\x8C\n"
+        "1000\t\xD0\xBE\xD0\xB4\xD0\xBD\xD0\xB0 \xD1\x82\xD1\x8B\xD1\x81\xD1\x8F\xD1\x87\xD0\xB0\n"
+        "1001\t\xD0\xBE\xD0\xB4\xD0\xBD\xD0\xB0 \xD1\x82\xD1\x8B\xD1\x81\xD1\x8F\xD1\x87\xD0\xB0 "
+        "\xD0\xBE\xD0\xB4\xD0\xB8\xD0\xBD\n";
     ASSERT_EQ(copied.toUtf8(), expected);
 
     QTemporaryDir directory;

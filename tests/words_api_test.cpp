@@ -50,8 +50,8 @@ std::vector<std::int32_t> sampleNumbers() {
             numbers.push_back(digit * power + 1);
             numbers.push_back(digit * power - 1);
         }
-    for (const std::int32_t n : {1000000, 1000001, 1001000, 2000000, 21000000, 101101101, 111111111, 999000000,
-                                 999999998, 999999999})
+    for (const std::int32_t n :
+         {1000000, 1000001, 1001000, 2000000, 21000000, 101101101, 111111111, 999000000, 999999998, 999999999})
         numbers.push_back(n);
     std::mt19937 random(14);
     std::uniform_int_distribution<std::int32_t> anywhere(minNumber, maxNumber);
@@ -131,9 +131,9 @@ TEST(WordsApi, RefusesNumbersOutsideTheRange) {
 // The unchecked way reaches the converter with any 32-bit number: its own
 // text, never a read outside a table (the sanitizer build watches this).
 TEST(WordsApi, UncheckedGivesTheConvertersTextForAnyNumber) {
-    std::vector<std::int32_t> numbers = {INT_MIN, INT_MIN + 1, -1000000000, -999999999, -1000001, -1000, -21, -1, 0,
-                                         1000000000, 1000000001, 1999999999, 2000000000, 2147000000, INT_MAX - 1,
-                                         INT_MAX};
+    std::vector<std::int32_t> numbers = {INT_MIN,    INT_MIN + 1, -1000000000, -999999999, -1000001,   -1000,
+                                         -21,        -1,          0,           1000000000, 1000000001, 1999999999,
+                                         2000000000, 2147000000,  INT_MAX - 1, INT_MAX};
     std::mt19937 random(32);
     std::uniform_int_distribution<std::int32_t> any(INT_MIN, INT_MAX);
     for (int i = 0; i < 300; ++i) numbers.push_back(any(random));
@@ -199,15 +199,49 @@ TEST(WordsApi, FindLanguageByCodeNameCaptionOrRow) {
         int row;  // -1: no language
     };
     const Case cases[] = {
-        {"ru", 0},  {"da", 1},  {"de", 2},  {"eo", 3},  {"fr", 4},  {"el", 5},  {"it", 6},  {"ja", 7},
-        {"ja-Latn", 8},  {"la", 9},  {"nl", 10},  {"nds", 11},  {"pl", 12},  {"en", 13},  {"sv", 14},
-        {"hsb", 15},  {"es", 16},  {"cs", 17},  {"tr", 18},  {"hu", 19},  {"tlh", 22},
-        {"RU", 0},  {"JA-LATN", 8},  {"De", 2},
-        {"Russian", 0},  {"klingon", 22},  {"Japanese (romaji)", 8},  {"GERMAN DIGIT ORDER", 21},
+        {"ru", 0},
+        {"da", 1},
+        {"de", 2},
+        {"eo", 3},
+        {"fr", 4},
+        {"el", 5},
+        {"it", 6},
+        {"ja", 7},
+        {"ja-Latn", 8},
+        {"la", 9},
+        {"nl", 10},
+        {"nds", 11},
+        {"pl", 12},
+        {"en", 13},
+        {"sv", 14},
+        {"hsb", 15},
+        {"es", 16},
+        {"cs", 17},
+        {"tr", 18},
+        {"hu", 19},
+        {"tlh", 22},
+        {"RU", 0},
+        {"JA-LATN", 8},
+        {"De", 2},
+        {"Russian", 0},
+        {"klingon", 22},
+        {"Japanese (romaji)", 8},
+        {"GERMAN DIGIT ORDER", 21},
         {"Digit syllables", 20},
-        {"русский", 0},  {"японский пр.", 8},  {"немецкий \"21\"", 21},  {"язык ООН", 20},
-        {"0", 0},  {"8", 8},  {"22", 22},
-        {"23", -1},  {"-1", -1},  {"", -1},  {"xx", -1},  {" ru", -1},  {"ru ", -1},  {"Russ", -1},
+        {"русский", 0},
+        {"японский пр.", 8},
+        {"немецкий \"21\"", 21},
+        {"язык ООН", 20},
+        {"0", 0},
+        {"8", 8},
+        {"22", 22},
+        {"23", -1},
+        {"-1", -1},
+        {"", -1},
+        {"xx", -1},
+        {" ru", -1},
+        {"ru ", -1},
+        {"Russ", -1},
     };
     for (const Case& c : cases) {
         const Language* found = findLanguage(c.name);
@@ -237,29 +271,79 @@ TEST(WordsApi, FindLanguageByLocaleTagOrCaptionInAnyCase) {
     };
     const Case cases[] = {
         // POSIX locale names, as LANG, LC_MESSAGES or setlocale() give them.
-        {"ru_RU", "ru"},  {"en_US", "en"},  {"de_DE", "de"},  {"ja_JP", "ja"},  {"de_DE.UTF-8", "de"},
-        {"ru_RU.UTF-8@euro", "ru"},  {"ru.UTF-8", "ru"},  {"ru@euro", "ru"},  {"es_ES.ISO-8859-1", "es"},
-        {"nds_DE.utf8", "nds"},  {"hsb_DE", "hsb"},  {"tr_TR.UTF-8", "tr"},
+        {"ru_RU", "ru"},
+        {"en_US", "en"},
+        {"de_DE", "de"},
+        {"ja_JP", "ja"},
+        {"de_DE.UTF-8", "de"},
+        {"ru_RU.UTF-8@euro", "ru"},
+        {"ru.UTF-8", "ru"},
+        {"ru@euro", "ru"},
+        {"es_ES.ISO-8859-1", "es"},
+        {"nds_DE.utf8", "nds"},
+        {"hsb_DE", "hsb"},
+        {"tr_TR.UTF-8", "tr"},
         // BCP 47 tags: what we have of them, in any case, '-' or '_'.
-        {"ru-RU", "ru"},  {"ja_Latn", "ja-Latn"},  {"ja-Latn-JP", "ja-Latn"},  {"JA-LATN-jp", "ja-Latn"},
-        {"ja-Jpan-JP", "ja"},  {"EN", "en"},  {"en-GB-oxendict", "en"},  {"de-CH-1996", "de"},
-        {"de-x-order21", "de-x-order21"},  {"DE_X_ORDER21", "de-x-order21"},  {"de-x-order21-JP", "de-x-order21"},
-        {"de-x-other", "de"},  {"x_digsyl", "x-digsyl"},  {"tlh-Latn", "tlh"},
+        {"ru-RU", "ru"},
+        {"ja_Latn", "ja-Latn"},
+        {"ja-Latn-JP", "ja-Latn"},
+        {"JA-LATN-jp", "ja-Latn"},
+        {"ja-Jpan-JP", "ja"},
+        {"EN", "en"},
+        {"en-GB-oxendict", "en"},
+        {"de-CH-1996", "de"},
+        {"de-x-order21", "de-x-order21"},
+        {"DE_X_ORDER21", "de-x-order21"},
+        {"de-x-order21-JP", "de-x-order21"},
+        {"de-x-other", "de"},
+        {"x_digsyl", "x-digsyl"},
+        {"tlh-Latn", "tlh"},
         // Captions and English names in any case.
-        {"РУССКИЙ", "ru"},  {"Русский", "ru"},  {"ЯПОНСКИЙ ПР.", "ja-Latn"},  {"НЕМЕЦКИЙ \"21\"", "de-x-order21"},
-        {"ЯЗЫК оон", "x-digsyl"},  {"LOW GERMAN", "nds"},
+        {"РУССКИЙ", "ru"},
+        {"Русский", "ru"},
+        {"ЯПОНСКИЙ ПР.", "ja-Latn"},
+        {"НЕМЕЦКИЙ \"21\"", "de-x-order21"},
+        {"ЯЗЫК оон", "x-digsyl"},
+        {"LOW GERMAN", "nds"},
         // Nothing of ours.
-        {"xx", nullptr},  {"xx_RU", nullptr},  {"000", nullptr},  {"23", nullptr},  {"", nullptr},
-        {"garbage", nullptr},  {"C", nullptr},  {"C.UTF-8", nullptr},  {"POSIX", nullptr},  {"x", nullptr},
-        {"x-other", nullptr},  {"i-klingon", nullptr},  {"ру", nullptr},  {"РУССКИЙ_RU", nullptr},
+        {"xx", nullptr},
+        {"xx_RU", nullptr},
+        {"000", nullptr},
+        {"23", nullptr},
+        {"", nullptr},
+        {"garbage", nullptr},
+        {"C", nullptr},
+        {"C.UTF-8", nullptr},
+        {"POSIX", nullptr},
+        {"x", nullptr},
+        {"x-other", nullptr},
+        {"i-klingon", nullptr},
+        {"ру", nullptr},
+        {"РУССКИЙ_RU", nullptr},
         // Not a tag: empty subtags, codesets or modifiers, other characters.
-        {"ru_", nullptr},  {"_ru", nullptr},  {"ru-", nullptr},  {"ru__RU", nullptr},  {"ru-_RU", nullptr},
-        {"ru.", nullptr},  {"ru@", nullptr},  {"ru_RU.@euro", nullptr},  {".UTF-8", nullptr},  {"@euro", nullptr},
-        {"ru RU", nullptr},  {"ru_RU ", nullptr},  {"ru_RU.UTF 8", nullptr},  {"ru-RUSSIANLANG", nullptr},
-        {"r1", nullptr},  {"russ_RU", nullptr},  {std::string_view("ru\0", 3), nullptr},  {"ru/RU", nullptr},
+        {"ru_", nullptr},
+        {"_ru", nullptr},
+        {"ru-", nullptr},
+        {"ru__RU", nullptr},
+        {"ru-_RU", nullptr},
+        {"ru.", nullptr},
+        {"ru@", nullptr},
+        {"ru_RU.@euro", nullptr},
+        {".UTF-8", nullptr},
+        {"@euro", nullptr},
+        {"ru RU", nullptr},
+        {"ru_RU ", nullptr},
+        {"ru_RU.UTF 8", nullptr},
+        {"ru-RUSSIANLANG", nullptr},
+        {"r1", nullptr},
+        {"russ_RU", nullptr},
+        {std::string_view("ru\0", 3), nullptr},
+        {"ru/RU", nullptr},
         // A caption's letter written in a longer encoding than UTF-8 allows,
         // or cut short, is no letter.
-        {"\xE0\x91\x80усский", nullptr},  {"\xD1усский", nullptr},  {"русски\xD0", nullptr},
+        {"\xE0\x91\x80усский", nullptr},
+        {"\xD1усский", nullptr},
+        {"русски\xD0", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE('"' + std::string(c.name) + '"');

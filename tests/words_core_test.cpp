@@ -15,9 +15,9 @@ TEST(Trim, RemovesControlAndBlankCharactersAtBothEndsOnly) {
         {u"", u""},
         {u"   ", u""},
         {u" odin ", u"odin"},
-        {u"\t\r\n\x01 a  b \x1F", u"a  b"},          // doubled blank inside stays
-        {u"\u00A0x\u00A0", u"\u00A0x\u00A0"},        // a no-break space is above U+0020
-        {u"\u00ADest ", u"\u00ADest"},               // a soft hyphen is a letter here
+        {u"\t\r\n\x01 a  b \x1F", u"a  b"},    // doubled blank inside stays
+        {u"\u00A0x\u00A0", u"\u00A0x\u00A0"},  // a no-break space is above U+0020
+        {u"\u00ADest ", u"\u00ADest"},         // a soft hyphen is a letter here
     };
     for (const Case& c : cases) {
         std::u16string s = c.in;

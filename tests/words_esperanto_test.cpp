@@ -13,8 +13,7 @@ class EsperantoWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(EsperantoWordsTest, WritesWords) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::EsperantoWords, c.n)),
-              lirvano::test::utf8(c.words));
+    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::EsperantoWords, c.n)), lirvano::test::utf8(c.words));
 }
 
 // A units word joins the "mil"/"miliono" after it; other words keep a trailing blank.
@@ -51,8 +50,7 @@ const std::vector<WordCase> kCases = {
     {999999999, u"naûcent naûdek naûmiliono naûcent naûdek naûmil naûcent naûdek naû"},
     // From a milliard on, the millions count is written with its own thousands.
     {1000000000, u"unumil miliono "},
-    {2147483647,
-     u"dumil cent kvardek sepmiliono kvarcent okdek trimil sescent kvardek sep"},
+    {2147483647, u"dumil cent kvardek sepmiliono kvarcent okdek trimil sescent kvardek sep"},
     // Negative numbers have no positive digit, so nothing is written.
     {-5, u""},
     {-2147483647 - 1, u""},

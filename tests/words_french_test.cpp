@@ -13,8 +13,7 @@ class FrenchWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(FrenchWordsTest, WritesWords) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::FrenchWords, c.n)),
-              lirvano::test::utf8(c.words));
+    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::FrenchWords, c.n)), lirvano::test::utf8(c.words));
 }
 
 const std::vector<WordCase> kCases = {

@@ -63,13 +63,11 @@ const std::vector<WordCase> kGerman21Cases = {
     {12345678, u"zehnzweimillion dreihundertvierzigfünftausend sechshundertsiebzigacht"},
     {21000000, u"zwanzigeinsmillion"},
     {100000000, u"einshundertmillion"},
-    {999999999,
-     u"neunhundertneunzigneunmillion neunhundertneunzigneuntausend neunhundertneunzigneun"},
+    {999999999, u"neunhundertneunzigneunmillion neunhundertneunzigneuntausend neunhundertneunzigneun"},
     // Digits above the millions group are dropped.
     {1000000000, u""},
     {1000001000, u"einstausend"},
-    {2147483647,
-     u"einshundertvierzigsiebenmillion vierhundertachtzigdreitausend sechshundertvierzigsieben"},
+    {2147483647, u"einshundertvierzigsiebenmillion vierhundertachtzigdreitausend sechshundertvierzigsieben"},
     // Negative numbers yield the same empty text as zero.
     {-1, u""},
     {-1001001, u""},

@@ -63,8 +63,7 @@ const std::vector<WordCase> kGermanCases = {
     {21000000, u"einundzwanzigmillionen"},
     {101000000, u"einhunderteinmillionen"},
     {200000001, u"zweihundertmillioneneins"},
-    {999999999,
-     u"neunhundertneunundneunzigmillionenneunhundertneunundneunzigtausendneunhundertneunundneunzig"},
+    {999999999, u"neunhundertneunundneunzigmillionenneunhundertneunundneunzigtausendneunhundertneunundneunzig"},
     // Above 999,999,999 the millions count is itself spelled with "tausend".
     {1000000000, u"eintausendmillionen"},
     {1001000001, u"eintausendeinmillioneneins"},

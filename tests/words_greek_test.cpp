@@ -23,26 +23,24 @@ namespace {
 
 class GreekWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(GreekWordsTest, SpellsNumber) {
-    EXPECT_EQ(convert(GreekWords, GetParam().n), GetParam().words);
-}
+TEST_P(GreekWordsTest, SpellsNumber) { EXPECT_EQ(convert(GreekWords, GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> GreekCases = {
     {0, u"mhden"},
     {1, u"enaV"},
     {2, u"duo"},
     {3, u"treiV"},
-    {4, u"tesseriV"},         // four was misspelled "tessereiV"
+    {4, u"tesseriV"},  // four was misspelled "tessereiV"
     {10, u"deka"},
     {11, u"endeka"},
     {12, u"dwdeka"},
     {13, u"dekatreiV"},
-    {14, u"dekatesseriV"},    // the teen takes the corrected four
+    {14, u"dekatesseriV"},  // the teen takes the corrected four
     {16, u"dekaexi"},
     {19, u"dekaennia"},
     {20, u"eikosi"},
     {21, u"eikosi enaV"},
-    {30, u"trianta"},         // thirty was misspelled "triavta"
+    {30, u"trianta"},  // thirty was misspelled "triavta"
     {34, u"trianta tesseriV"},
     {77, u"ebdomhnta efta"},
     {99, u"enenhnta ennia"},
@@ -62,7 +60,7 @@ const std::vector<WordCase> GreekCases = {
     {800, u"octakosioi"},
     {900, u"enniakosioi"},
     {999, u"enniakosioi enenhnta ennia"},
-    {1000, u"cilioi "},       // one thousand was misspelled "cilio "
+    {1000, u"cilioi "},  // one thousand was misspelled "cilio "
     {1001, u"cilioi enaV"},
     {1100, u"cilioi ekaton"},
     {2000, u"duo ciliadeV "},
@@ -167,8 +165,7 @@ TEST(GreekRealLetters, EveryWordIsAccentedAsIcuOrTheDictionaryWritesIt) {
     // επτά, οκτώ, εννέα, έντεκα) and what is made of them, and ενενήντα
     // (ICU: εννενήντα).
     const std::set<std::string> dictionary = {
-        "εφτά", "οχτώ", "εννιά", "ένδεκα", "δεκαεφτά", "δεκαοχτώ", "δεκαεννιά", "εφτακόσιοι", "οχτακόσιοι",
-        "ενενήντα",
+        "εφτά", "οχτώ", "εννιά", "ένδεκα", "δεκαεφτά", "δεκαοχτώ", "δεκαεννιά", "εφτακόσιοι", "οχτακόσιοι", "ενενήντα",
     };
     // Words ICU writes with the same letters but otherwise, and why ours is right.
     struct Departure {

@@ -13,8 +13,7 @@ class ItalianWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(ItalianWordsTest, WritesWords) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::ItalianWords, c.n)),
-              lirvano::test::utf8(c.words));
+    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::ItalianWords, c.n)), lirvano::test::utf8(c.words));
 }
 
 const std::vector<WordCase> kCases = {
@@ -65,8 +64,7 @@ const std::vector<WordCase> kCases = {
     {1000000000, u"unmiliardo"},
     {1000000001, u"unmiliardouno"},
     {2000000000, u"duemiliardi"},
-    {2147483647,
-     u"duemiliardicentoquarantasettemilioniquattrocentottantatremilaseicentoquarantasette"},
+    {2147483647, u"duemiliardicentoquarantasettemilioniquattrocentottantatremilaseicentoquarantasette"},
     // A final "tre" after other words is accented; alone or inside it is not.
     {3, u"tre"},
     {13, u"tredici"},
@@ -78,8 +76,7 @@ const std::vector<WordCase> kCases = {
     // Negative numbers read as their magnitude.
     {-5, u"cinque"},
     {-23, u"ventitré"},
-    {-2147483647 - 1,
-     u"duemiliardicentoquarantasettemilioniquattrocentottantatremilaseicentoquarantotto"},
+    {-2147483647 - 1, u"duemiliardicentoquarantasettemilioniquattrocentottantatremilaseicentoquarantotto"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ItalianWordsTest, ::testing::ValuesIn(kCases));

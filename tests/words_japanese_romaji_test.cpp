@@ -37,10 +37,10 @@ const std::vector<WordCase> JapaneseRomajiCases = {
     {200, u"ni-hyaku "},
     {300, u"san-byaku "},
     {301, u"san-byaku ichi"},
-    {600, u"rop-pyaku "},     // was "roku-pyaku "
+    {600, u"rop-pyaku "},  // was "roku-pyaku "
     {666, u"rop-pyaku roku-ju roku"},
     {700, u"nana-hyaku "},
-    {800, u"hap-pyaku "},     // was "hachi-pyaku "
+    {800, u"hap-pyaku "},  // was "hachi-pyaku "
     {999, u"kyu-hyaku kyu-ju kyu"},
     {1000, u"sen "},
     {1001, u"sen ichi"},
@@ -50,7 +50,7 @@ const std::vector<WordCase> JapaneseRomajiCases = {
     {3300, u"san-zen san-byaku "},
     {6000, u"roku-sen "},
     {8000, u"has-sen "},
-    {8800, u"has-sen hap-pyaku "},   // was "has-sen hachi-pyaku "
+    {8800, u"has-sen hap-pyaku "},  // was "has-sen hachi-pyaku "
     {9999, u"kyu-sen kyu-hyaku kyu-ju kyu"},
     {10000, u"ichi-man "},
     {10001, u"ichi-man ichi"},
@@ -67,8 +67,8 @@ const std::vector<WordCase> JapaneseRomajiCases = {
     {1200000, u"hyaku-man ni-ju-man "},
     {2000000, u"ni-hyaku-man "},
     {3000000, u"san-byaku-man "},
-    {6000000, u"rop-pyaku-man "},    // was "roku-pyaku-man "
-    {8000000, u"hap-pyaku-man "},    // was "hachi-pyaku-man "
+    {6000000, u"rop-pyaku-man "},  // was "roku-pyaku-man "
+    {8000000, u"hap-pyaku-man "},  // was "hachi-pyaku-man "
     {10000000, u"sen-man "},
     {21000000, u"ni-sen-man hyaku-man "},
     {30000000, u"san-zen-man "},
@@ -76,8 +76,7 @@ const std::vector<WordCase> JapaneseRomajiCases = {
     {100000000, u"ichi-oku "},
     {100000001, u"ichi-oku ichi"},
     {120000000, u"ichi-oku ni-sen-man "},
-    {999999999,
-     u"kyu-oku kyu-sen-man kyu-hyaku-man kyu-ju-man kyu-man kyu-sen kyu-hyaku kyu-ju kyu"},
+    {999999999, u"kyu-oku kyu-sen-man kyu-hyaku-man kyu-ju-man kyu-man kyu-sen kyu-hyaku kyu-ju kyu"},
     {1000000000, u"ju-oku "},
     {1100000000, u"ju ichi-oku "},
     {2000000000, u"ni-ju-oku "},
@@ -89,8 +88,7 @@ const std::vector<WordCase> JapaneseRomajiCases = {
     {std::numeric_limits<std::int32_t>::min(), u"rei"},
 };
 
-INSTANTIATE_TEST_SUITE_P(JapaneseRomaji, JapaneseRomajiWordsTest,
-                         ::testing::ValuesIn(JapaneseRomajiCases));
+INSTANTIATE_TEST_SUITE_P(JapaneseRomaji, JapaneseRomajiWordsTest, ::testing::ValuesIn(JapaneseRomajiCases));
 
 }  // namespace
 }  // namespace lirvano::test

@@ -10,9 +10,7 @@ namespace {
 
 class JapaneseWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(JapaneseWordsTest, SpellsNumber) {
-    EXPECT_EQ(convert(JapaneseWords, GetParam().n), GetParam().words);
-}
+TEST_P(JapaneseWordsTest, SpellsNumber) { EXPECT_EQ(convert(JapaneseWords, GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> JapaneseCases = {
     {0, u""},
@@ -40,7 +38,7 @@ const std::vector<WordCase> JapaneseCases = {
     {1100, u"lk"},
     {2000, u"bl"},
     {9999, u"ilikiji"},
-    {10000, u"m"},            // exactly ten thousand has no count sign
+    {10000, u"m"},  // exactly ten thousand has no count sign
     {10001, u"ama"},
     {11000, u"aml"},
     {19999, u"amilikiji"},

@@ -61,10 +61,8 @@ const std::vector<WordCase> kLowGermanCases = {
     {2000001, u"tweemilljeoneen"},
     {21000000, u"eenuntwintigmilljeon"},
     {101000000, u"eenhunnerteenmilljeon"},
-    {123456789,
-     u"eenhunnertdreeuntwintigmilljeonveerhunnertsössunföfftigdusendsöbenhunnertnegenunachtig"},
-    {999999999,
-     u"negenhunnertnegenunnegentigmilljeonnegenhunnertnegenunnegentigdusendnegenhunnertnegenunnegentig"},
+    {123456789, u"eenhunnertdreeuntwintigmilljeonveerhunnertsössunföfftigdusendsöbenhunnertnegenunachtig"},
+    {999999999, u"negenhunnertnegenunnegentigmilljeonnegenhunnertnegenunnegentigdusendnegenhunnertnegenunnegentig"},
     // Above 999,999,999 the millions count is itself spelled with "dusend".
     {1000000000, u"eendusendmilljeon"},
     {2147483647,

@@ -65,8 +65,9 @@ const std::vector<WordCase> RussianCases = {
     {11000000, u"odinnadzató millionow "},
     {21000000, u"dwadzató odin million "},
     {22000000, u"dwadzató dwa milliona "},
-    {999999999, u"dewätócot dewänocto dewätó millionow dewätócot dewänocto dewätó tßcäy "
-                u"dewätócot dewänocto dewätó "},
+    {999999999,
+     u"dewätócot dewänocto dewätó millionow dewätócot dewänocto dewätó tßcäy "
+     u"dewätócot dewänocto dewätó "},
     // outside the window's range: groups above the millions are ignored, negatives have no group
     {1000000000, u"nuló"},
     {2147483647, u"cto corok cemó millionow yetßrecta wocemódecät tri tßcäyi vectócot corok cemó "},

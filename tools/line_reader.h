@@ -48,8 +48,8 @@ private:
     std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
     std::size_t end_ = 0;
     std::uint64_t lineNumber_ = 0;
-    bool skipping_ = false;  // inside a line already known to be too long
-    bool startSeen_ = false; // past the place of a byte-order mark
+    bool skipping_ = false;   // inside a line already known to be too long
+    bool startSeen_ = false;  // past the place of a byte-order mark
     bool atEnd_ = false;
     int readError_ = 0;
 };

@@ -28,7 +28,7 @@ using lirvano::tool::quotedForMessage;
 using lirvano::tool::WordsOptions;
 
 constexpr int Success = 0;
-constexpr int Failure = 1;       // a skipped input line, a failed read or write
+constexpr int Failure = 1;  // a skipped input line, a failed read or write
 constexpr int BadArguments = 2;
 constexpr int BrokenPipe = 128 + 13;  // as if SIGPIPE had ended us
 
@@ -120,8 +120,7 @@ void reportBadLine(void* context, const BadLine& line) {
                      input.fullRange ? "-2147483648 to 2147483647" : "1 to 999999999");
         break;
     case BadLineReason::TooLong:
-        std::fprintf(stderr, "lirvano-words: line %llu: too long (over %zu bytes)\n", number,
-                     input.maxLineBytes);
+        std::fprintf(stderr, "lirvano-words: line %llu: too long (over %zu bytes)\n", number, input.maxLineBytes);
         break;
     }
 }
@@ -148,15 +147,16 @@ bool sameFile(int a, int b) {
 bool readOperand(const char* name, const char* arg, bool fullRange, std::int32_t& value, std::string& message,
                  const char*& hint) {
     const lirvano::tool::ParsedNumber parsed = lirvano::tool::parseNumberArgument(arg);
-    if (parsed.kind == NumberText::Number && (fullRange || (parsed.value >= lirvano::minNumber &&
-                                                            parsed.value <= lirvano::maxNumber))) {
+    if (parsed.kind == NumberText::Number &&
+        (fullRange || (parsed.value >= lirvano::minNumber && parsed.value <= lirvano::maxNumber))) {
         value = parsed.value;
         return true;
     }
     if (parsed.kind != NumberText::Number && parsed.kind != NumberText::TooBig) {
         message = std::string(name) + " is not a number: " + quotedForMessage(arg);
     } else if (fullRange) {
-        message = std::string(name) + " " + quotedForMessage(arg) + " is outside the 32-bit range -2147483648 to 2147483647";
+        message =
+            std::string(name) + " " + quotedForMessage(arg) + " is outside the 32-bit range -2147483648 to 2147483647";
     } else {
         message = std::string(name) + " " + quotedForMessage(arg) + " is outside 1 to 999999999";
         hint = "--full-range allows any 32-bit number";
@@ -223,7 +223,8 @@ int main(int argc, char* argv[]) {
     if (extraOperand != nullptr) return badArguments("too many arguments: " + quotedForMessage(extraOperand));
     const lirvano::Language* language = lirvano::findLanguage(operands[0]);
     if (language == nullptr)
-        return badArguments("unknown language " + quotedForMessage(operands[0]), "'lirvano-words --list' shows them all");
+        return badArguments("unknown language " + quotedForMessage(operands[0]),
+                            "'lirvano-words --list' shows them all");
     const WordsOptions options{language, form, fullRange};
 
     if (operandCount == 1) {
@@ -249,7 +250,6 @@ int main(int argc, char* argv[]) {
     } else {
         to = from;
     }
-    if (from > to)
-        return badArguments("FROM " + std::to_string(from) + " is greater than TO " + std::to_string(to));
+    if (from > to) return badArguments("FROM " + std::to_string(from) + " is greater than TO " + std::to_string(to));
     return printRange(out, options, from, to) ? Success : writeFailure(out);
 }

@@ -181,7 +181,8 @@ int main(int argc, char* argv[]) {
         total += all.count;
 
         const std::string result = all.count == 0 ? "ok" : std::to_string(all.count) + " violations";
-        std::printf("row %2zu  %-8s %8.1f s  %s  (%s)\n", r, lirvano::wordsListFont(row.code).family, seconds, result.c_str(), row.caption);
+        std::printf("row %2zu  %-8s %8.1f s  %s  (%s)\n", r, lirvano::wordsListFont(row.code).family, seconds,
+                    result.c_str(), row.caption);
         for (const Violation& v : all.first) {
             if (v.at == std::u16string::npos) {
                 std::printf("    %d: empty\n", v.n);

@@ -8,16 +8,15 @@ namespace {
 
 // \u00AD draws as the letter for "sh" in the script font; it is part of the word.
 constexpr Word CzechUnits[] = {
-    u"",           u"jeden",      u"dva",        u"t¿i",         u"¬ty¿i",
-    u"pët",        u"\u00ADest",  u"sedm",       u"osm",         u"devët",
-    u"deset",      u"jedenáct",   u"dvanáct",    u"t¿ináct",     u"¬trnáct",
-    u"patnáct",    u"\u00ADestnáct", u"sedmnáct", u"osmnáct",     u"devatenáct",
+    u"",        u"jeden",   u"dva",           u"t¿i",      u"¬ty¿i",    u"pët",        u"\u00ADest",
+    u"sedm",    u"osm",     u"devët",         u"deset",    u"jedenáct", u"dvanáct",    u"t¿ináct",
+    u"¬trnáct", u"patnáct", u"\u00ADestnáct", u"sedmnáct", u"osmnáct",  u"devatenáct",
 };
 
 // Index 1 is never read: ten comes from CzechUnits.
 constexpr Word CzechTens[] = {
-    u"",           u"deset",      u"dvacet",     u"t¿icet",      u"¬ty¿icet",
-    u"padesát",    u"\u00ADedesát", u"sedmdesát", u"osmdesát",    u"devadesát",
+    u"",        u"deset",        u"dvacet",    u"t¿icet",   u"¬ty¿icet",
+    u"padesát", u"\u00ADedesát", u"sedmdesát", u"osmdesát", u"devadesát",
 };
 
 constexpr Word Blank = u" ";
@@ -27,7 +26,7 @@ constexpr Word HundredFew = u" sta ";
 constexpr Word HundredMany = u" set ";
 constexpr Word ThousandOne = u"tisíc ";
 constexpr Word ThousandFew = u" tisíce ";
-constexpr Word ThousandMany = u"tisíc";   // between two blanks
+constexpr Word ThousandMany = u"tisíc";  // between two blanks
 constexpr Word MillionOne = u"milion ";
 constexpr Word MillionFew = u" miliony ";
 constexpr Word MillionMany = u" milionû ";

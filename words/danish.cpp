@@ -9,15 +9,12 @@ namespace lirvano {
 namespace {
 
 constexpr Word DanishUnits[] = {
-    u"",       u"en",      u"to",      u"tre",     u"fire",
-    u"fem",    u"seks",    u"syv",     u"otte",    u"ni",
-    u"ti",     u"elleve",  u"tolv",    u"tretten", u"fjorten",
-    u"femten", u"seksten", u"sytten",  u"atten",   u"nitten",
+    u"",   u"en",     u"to",   u"tre",     u"fire",    u"fem",    u"seks",    u"syv",    u"otte",  u"ni",
+    u"ti", u"elleve", u"tolv", u"tretten", u"fjorten", u"femten", u"seksten", u"sytten", u"atten", u"nitten",
 };
 
 constexpr Word DanishTens[] = {
-    u"",          u"ti",   u"tyve",    u"tredive", u"fyrre",
-    u"halvtreds", u"tres", u"halvfjerds", u"firs", u"halvfems",
+    u"", u"ti", u"tyve", u"tredive", u"fyrre", u"halvtreds", u"tres", u"halvfjerds", u"firs", u"halvfems",
 };
 
 constexpr Word And = u"og";

@@ -11,14 +11,12 @@ namespace {
 
 // 15 ... 19 are built from the unit and "tien".
 constexpr Word DutchUnits[] = {
-    u"",      u"een",   u"twee",  u"drie",    u"vier",
-    u"vijf",  u"zes",   u"zeven", u"acht",    u"negen",
-    u"tien",  u"elf",   u"twaalf", u"dertien", u"veertien",
+    u"",     u"een",   u"twee", u"drie", u"vier",   u"vijf",    u"zes",      u"zeven",
+    u"acht", u"negen", u"tien", u"elf",  u"twaalf", u"dertien", u"veertien",
 };
 
 constexpr Word DutchTens[] = {
-    u"",        u"tien",   u"twintig",  u"dertig",  u"veertig",
-    u"vijftig", u"zestig", u"zeventig", u"tachtig", u"negentig",
+    u"", u"tien", u"twintig", u"dertig", u"veertig", u"vijftig", u"zestig", u"zeventig", u"tachtig", u"negentig",
 };
 
 constexpr Word And = u"en";

@@ -8,21 +8,17 @@ namespace lirvano {
 namespace {
 
 constexpr Word EnglishUnits[] = {
-    u"",     u"one", u"two",   u"three", u"four",
-    u"five", u"six", u"seven", u"eight", u"nine",
+    u"", u"one", u"two", u"three", u"four", u"five", u"six", u"seven", u"eight", u"nine",
 };
 
 // Indexed by the group's last two digits; only 11 ... 19 are used.
 constexpr Word EnglishTeens[] = {
-    u"",         u"",         u"",        u"",          u"",
-    u"",         u"",         u"",        u"",          u"",
-    u"",         u"eleven",   u"twelve",  u"thirteen",  u"fourteen",
-    u"fifteen",  u"sixteen",  u"seventeen", u"eighteen", u"nineteen",
+    u"", u"",       u"",       u"",         u"",         u"",        u"",        u"",          u"",         u"",
+    u"", u"eleven", u"twelve", u"thirteen", u"fourteen", u"fifteen", u"sixteen", u"seventeen", u"eighteen", u"nineteen",
 };
 
 constexpr Word EnglishTens[] = {
-    u"",      u"ten",   u"twenty",  u"thirty", u"forty",
-    u"fifty", u"sixty", u"seventy", u"eighty", u"ninety",
+    u"", u"ten", u"twenty", u"thirty", u"forty", u"fifty", u"sixty", u"seventy", u"eighty", u"ninety",
 };
 
 constexpr Word Blank = u" ";

@@ -8,15 +8,13 @@ namespace {
 
 // Entry 0 is the empty word, so a pair of zero digits writes nothing.
 constexpr Word FrenchUnits[] = {
-    u"",     u"un",    u"deux",   u"trois",    u"quatre",
-    u"cinq", u"six",   u"sept",   u"huit",     u"neuf",
-    u"dix",  u"onze",  u"douze",  u"treize",   u"quatorze",
-    u"quinze", u"seize", u"dix-sept", u"dix-huit", u"dix-neuf",
+    u"",    u"un",   u"deux",  u"trois",  u"quatre",   u"cinq",   u"six",   u"sept",     u"huit",     u"neuf",
+    u"dix", u"onze", u"douze", u"treize", u"quatorze", u"quinze", u"seize", u"dix-sept", u"dix-huit", u"dix-neuf",
 };
 
 // 70 ... 79 and 90 ... 99 are built on the tens below them plus ten ... nineteen.
 constexpr Word FrenchTens[] = {
-    u"",         u"",         u"vingt",    u"trente",       u"quarante",
+    u"",          u"",         u"vingt",    u"trente",       u"quarante",
     u"cinquante", u"soixante", u"soixante", u"quatre-vingt", u"quatre-vingt",
 };
 

@@ -9,14 +9,12 @@ namespace {
 
 // 1 ... 17 are single words; 18 and 19 are built from 8 and 9.
 constexpr Word GermanUnits[] = {
-    u"",      u"ein",    u"zwei",     u"drei",     u"vier",     u"fünf",
-    u"sechs", u"sieben", u"acht",     u"neun",     u"zehn",     u"elf",
-    u"zwölf", u"dreizehn", u"vierzehn", u"fünfzehn", u"sechzehn", u"siebzehn",
+    u"",     u"ein",  u"zwei", u"drei",  u"vier",     u"fünf",     u"sechs",    u"sieben",   u"acht",
+    u"neun", u"zehn", u"elf",  u"zwölf", u"dreizehn", u"vierzehn", u"fünfzehn", u"sechzehn", u"siebzehn",
 };
 
 constexpr Word GermanTens[] = {
-    u"",        u"zehn",    u"zwanzig", u"dreißig", u"vierzig",
-    u"fünfzig", u"sechzig", u"siebzig", u"achtzig", u"neunzig",
+    u"", u"zehn", u"zwanzig", u"dreißig", u"vierzig", u"fünfzig", u"sechzig", u"siebzig", u"achtzig", u"neunzig",
 };
 
 constexpr Word GermanHundred = u"hundert";

@@ -9,13 +9,11 @@ namespace lirvano {
 namespace {
 
 constexpr Word German21Units[] = {
-    u"",      u"eins",   u"zwei", u"drei", u"vier",
-    u"fünf",  u"sechs",  u"sieben", u"acht", u"neun",
+    u"", u"eins", u"zwei", u"drei", u"vier", u"fünf", u"sechs", u"sieben", u"acht", u"neun",
 };
 
 constexpr Word German21Tens[] = {
-    u"",        u"zehn",    u"zwanzig", u"dreißig", u"vierzig",
-    u"fünfzig", u"sechzig", u"siebzig", u"achtzig", u"neunzig",
+    u"", u"zehn", u"zwanzig", u"dreißig", u"vierzig", u"fünfzig", u"sechzig", u"siebzig", u"achtzig", u"neunzig",
 };
 
 constexpr Word TeenHead = u"zehn";
@@ -78,10 +76,8 @@ void German21Compose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
 }
 
 PieceTables German21Tables() {
-    static const GroupPieces tables{{{1000, German21Piece<Million>},
-                                     {1000, German21Piece<Thousand>},
-                                     {1000, German21Piece<NoSuffix>},
-                                     {}}};
+    static const GroupPieces tables{
+        {{1000, German21Piece<Million>}, {1000, German21Piece<Thousand>}, {1000, German21Piece<NoSuffix>}, {}}};
     return tablesOf(tables);
 }
 

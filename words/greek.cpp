@@ -7,19 +7,18 @@ namespace lirvano {
 namespace {
 
 constexpr Word GreekUnits[] = {
-    u"",      u"enaV", u"duo",  u"treiV",  u"tesseriV", u"pente",  u"exi",
-    u"efta",  u"octw", u"ennia", u"deka",  u"endeka",   u"dwdeka",
+    u"",     u"enaV", u"duo",   u"treiV", u"tesseriV", u"pente",  u"exi",
+    u"efta", u"octw", u"ennia", u"deka",  u"endeka",   u"dwdeka",
 };
 
 // Index 1 is never read: ten and the teens come from GreekUnits.
 constexpr Word GreekTens[] = {
-    u"",      u"deka",    u"eikosi",    u"trianta", u"saranta",
-    u"penhnta", u"exhnta", u"ebdomhnta", u"ogdonta", u"enenhnta",
+    u"", u"deka", u"eikosi", u"trianta", u"saranta", u"penhnta", u"exhnta", u"ebdomhnta", u"ogdonta", u"enenhnta",
 };
 
 constexpr Word GreekHundreds[] = {
-    u"",            u"ekaton",     u"diakosioi", u"triakosioi", u"tetrakosioi",
-    u"pentakosioi", u"exakosioi",  u"eftakosioi", u"octakosioi", u"enniakosioi",
+    u"",          u"ekaton",     u"diakosioi",  u"triakosioi",  u"tetrakosioi", u"pentakosioi",
+    u"exakosioi", u"eftakosioi", u"octakosioi", u"enniakosioi",
 };
 
 constexpr Word TeenPrefix = u"deka";

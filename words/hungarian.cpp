@@ -12,21 +12,19 @@ namespace lirvano {
 namespace {
 
 constexpr Word HungarianUnits[] = {
-    u"",     u"egy", u"kett[", u"három", u"négy",  u"öt",
-    u"hat",  u"hét", u"nyolc", u"kilenc", u"tíz",
+    u"", u"egy", u"kett[", u"három", u"négy", u"öt", u"hat", u"hét", u"nyolc", u"kilenc", u"tíz",
 };
 
 // Indexed by the tens digit; entry 1 is never read (10 ... 19 are built from
 // the units).
 constexpr Word HungarianTens[] = {
-    u"",       u"tíz",    u"húsz",   u"harminc",  u"negyven",
-    u"ötven",  u"hatvan", u"hetven", u"nyolcvan", u"kilencven",
+    u"", u"tíz", u"húsz", u"harminc", u"negyven", u"ötven", u"hatvan", u"hetven", u"nyolcvan", u"kilencven",
 };
 
 // Indexed by the hundreds digit; the hundreds carry their own count word.
 constexpr Word HungarianHundreds[] = {
-    u"",        u"egyszáz", u"kétszáz",   u"háromszáz", u"négyszáz",
-    u"ötszáz",  u"hatszáz", u"hétszáz",   u"nyolcszáz", u"kilencszáz",
+    u"",       u"egyszáz", u"kétszáz", u"háromszáz", u"négyszáz",
+    u"ötszáz", u"hatszáz", u"hétszáz", u"nyolcszáz", u"kilencszáz",
 };
 
 constexpr Word TeenPrefix = u"tizen";

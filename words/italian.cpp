@@ -8,16 +8,13 @@ namespace lirvano {
 namespace {
 
 constexpr Word ItalianUnits[] = {
-    u"zero",    u"uno",         u"due",      u"tre",        u"quattro",
-    u"cinque",  u"sei",         u"sette",    u"otto",       u"nove",
-    u"dieci",   u"undici",      u"dodici",   u"tredici",    u"quattordici",
-    u"quindici", u"sedici",     u"diciassette", u"diciotto", u"diciannove",
-    u"venti",
+    u"zero",        u"uno",      u"due",    u"tre",         u"quattro",  u"cinque",     u"sei",
+    u"sette",       u"otto",     u"nove",   u"dieci",       u"undici",   u"dodici",     u"tredici",
+    u"quattordici", u"quindici", u"sedici", u"diciassette", u"diciotto", u"diciannove", u"venti",
 };
 
 constexpr Word ItalianTens[] = {
-    u"",         u"",         u"venti",    u"trenta",  u"quaranta",
-    u"cinquanta", u"sessanta", u"settanta", u"ottanta", u"novanta",
+    u"", u"", u"venti", u"trenta", u"quaranta", u"cinquanta", u"sessanta", u"settanta", u"ottanta", u"novanta",
 };
 
 constexpr Word Hundred = u"cento";
@@ -31,11 +28,19 @@ constexpr Word Milliards = u"miliardi";
 // Accented letters and y do not count.
 constexpr bool isVowel(char16_t c) {
     switch (c) {
-        case u'a': case u'e': case u'i': case u'o': case u'u':
-        case u'A': case u'E': case u'I': case u'O': case u'U':
-            return true;
-        default:
-            return false;
+    case u'a':
+    case u'e':
+    case u'i':
+    case u'o':
+    case u'u':
+    case u'A':
+    case u'E':
+    case u'I':
+    case u'O':
+    case u'U':
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -116,9 +121,7 @@ void ItalianBillions(long long a, std::u16string& s) {
 }
 
 // The milliards and millions of a millions count b (0 ... 2147).
-void ItalianBillionsAndMillions(int b, std::u16string& s) {
-    ItalianBillions(static_cast<long long>(b) * 1000000, s);
-}
+void ItalianBillionsAndMillions(int b, std::u16string& s) { ItalianBillions(static_cast<long long>(b) * 1000000, s); }
 
 // The last group u as the end of a number of 20 or more: a final "tre" after
 // other words carries its accent ("ventitré"). The groups above end in "mille",

@@ -13,9 +13,7 @@ constexpr Word Thousand = u"l";
 constexpr Word TenThousand = u"m";
 
 // The count sign of a digit 1 ... 9.
-inline char16_t countSign(std::int32_t d) {
-    return static_cast<char16_t>(u'\u0060' + d);
-}
+inline char16_t countSign(std::int32_t d) { return static_cast<char16_t>(u'\u0060' + d); }
 
 // Appends a power sign, with the count in front of it unless the count is one.
 inline void appendPower(std::int32_t d, Word power, std::u16string& s) {

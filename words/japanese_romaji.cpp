@@ -7,8 +7,7 @@ namespace lirvano {
 namespace {
 
 constexpr Word JapaneseRomajiUnits[] = {
-    u"",     u"ichi", u"ni",    u"san", u"yon", u"go",
-    u"roku", u"nana", u"hachi", u"kyu", u"ju",
+    u"", u"ichi", u"ni", u"san", u"yon", u"go", u"roku", u"nana", u"hachi", u"kyu", u"ju",
 };
 
 constexpr Word TeenPrefix = u"ju ";
@@ -180,8 +179,11 @@ void JapaneseRomajiCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& 
 }
 
 PieceTables JapaneseRomajiTables() {
-    static const std::array<PieceTable, 5> tables{{RomajiGroups(22, 100000000), RomajiGroups(100, 1000000),
-                                                   RomajiGroups(100, 10000), RomajiBelowTenThousand(), {Zero, One}}};
+    static const std::array<PieceTable, 5> tables{{RomajiGroups(22, 100000000),
+                                                   RomajiGroups(100, 1000000),
+                                                   RomajiGroups(100, 10000),
+                                                   RomajiBelowTenThousand(),
+                                                   {Zero, One}}};
     return tablesOf(tables);
 }
 
@@ -192,7 +194,6 @@ void JapaneseRomajiWords(std::int32_t n, std::u16string& s) {
     JapaneseRomajiCompose(n, JapaneseRomajiTables().first, s);
 }
 
-const PieceWords JapaneseRomajiPieces{JapaneseRomajiTables,
-                                      composeUtf8<JapaneseRomajiCompose<char, Utf8Writer>>};
+const PieceWords JapaneseRomajiPieces{JapaneseRomajiTables, composeUtf8<JapaneseRomajiCompose<char, Utf8Writer>>};
 
 }  // namespace lirvano

@@ -12,8 +12,7 @@ namespace {
 
 // 1 ... 10; ten is a whole entry, eleven on are built with "maH".
 constexpr Word KlingonUnits[] = {
-    u"",     u"wa'",  u"cha'",   u"wej", u"loS",    u"vagh",
-    u"jav",  u"Soch", u"chorgh", u"Hut", u"wa'maH",
+    u"", u"wa'", u"cha'", u"wej", u"loS", u"vagh", u"jav", u"Soch", u"chorgh", u"Hut", u"wa'maH",
 };
 
 constexpr Word TensSuffix = u"maH";
@@ -74,9 +73,7 @@ void KlingonMillions(std::int32_t m, std::u16string& out) {
 
 // The places from the hundred-thousands down to the thousands of a group t
 // (0 ... 999): the words of t thousand.
-void KlingonThousands(std::int32_t t, std::u16string& out) {
-    KlingonSpell(t * 1000, out);
-}
+void KlingonThousands(std::int32_t t, std::u16string& out) { KlingonSpell(t * 1000, out); }
 
 // Each place is written on its own, so the words of a number are those of its
 // millions count, of its thousands group as thousands and of its units group,

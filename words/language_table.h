@@ -15,12 +15,12 @@ namespace lirvano {
 struct PieceWords;
 
 struct LanguageRow {
-    const char* code;         // BCP 47
+    const char* code;  // BCP 47
     const char* englishName;
-    const char* caption;      // UTF-8, as shown in the radio group
+    const char* caption;  // UTF-8, as shown in the radio group
     WordConverter converter;
-    const Decoding* decoding;  // from the stored words to real Unicode; null: they are already
-    const PieceWords* pieces;  // the converter's pieces, for its UTF-8 words
+    const Decoding* decoding;        // from the stored words to real Unicode; null: they are already
+    const PieceWords* pieces;        // the converter's pieces, for its UTF-8 words
     const Respellings* respellings;  // words that the decoded letters alone misspell; null: none
 };
 

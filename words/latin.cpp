@@ -9,21 +9,21 @@ namespace lirvano {
 namespace {
 
 constexpr Word LatinUnits[] = {
-    u"",          u"unus",        u"duo",         u"tres",         u"quattuor",
-    u"quinque",   u"sex",         u"septem",      u"octo",         u"novem",
-    u"decem",     u"undecim",     u"duodecim",    u"tredecim",     u"quattuordecim",
-    u"quindecim", u"sedecim",     u"septendecim", u"duodeviginti", u"undeviginti",
+    u"",          u"unus",    u"duo",         u"tres",         u"quattuor",
+    u"quinque",   u"sex",     u"septem",      u"octo",         u"novem",
+    u"decem",     u"undecim", u"duodecim",    u"tredecim",     u"quattuordecim",
+    u"quindecim", u"sedecim", u"septendecim", u"duodeviginti", u"undeviginti",
 };
 
 // Index 1 is never read: ten ... nineteen come from LatinUnits.
 constexpr Word LatinTens[] = {
-    u"",          u"decem",       u"viginti",   u"triginta",  u"quadraginta",
-    u"quinquaginta", u"sexaginta", u"septuaginta", u"octoginta", u"nonaginta",
+    u"",          u"decem",       u"viginti",   u"triginta",  u"quadraginta", u"quinquaginta",
+    u"sexaginta", u"septuaginta", u"octoginta", u"nonaginta",
 };
 
 constexpr Word LatinHundreds[] = {
-    u"",          u"centum",      u"ducenti",   u"trecenti",  u"quadringenti",
-    u"quingenti", u"sescenti",    u"septingenti", u"octingenti", u"nongenti",
+    u"",          u"centum",   u"ducenti",     u"trecenti",   u"quadringenti",
+    u"quingenti", u"sescenti", u"septingenti", u"octingenti", u"nongenti",
 };
 
 constexpr Word Zero = u"zero";

@@ -10,14 +10,12 @@ namespace {
 
 // 1 ... 17 are single words; 18 and 19 are built from 8 and 9.
 constexpr Word LowGermanUnits[] = {
-    u"",       u"een",       u"twee",      u"dree",      u"veer",      u"fief",
-    u"söss",   u"söben",     u"acht",      u"negen",     u"teihn",     u"ölben",
-    u"twölf",  u"dörteihn",  u"veerteihn", u"föffteihn", u"sössteihn", u"söbenteihn",
+    u"",      u"een",   u"twee",  u"dree",  u"veer",     u"fief",      u"söss",      u"söben",     u"acht",
+    u"negen", u"teihn", u"ölben", u"twölf", u"dörteihn", u"veerteihn", u"föffteihn", u"sössteihn", u"söbenteihn",
 };
 
 constexpr Word LowGermanTens[] = {
-    u"",        u"teihn",   u"twintig",  u"dörtig", u"veertig",
-    u"föfftig", u"sösstig", u"söbentig", u"achtig", u"negentig",
+    u"", u"teihn", u"twintig", u"dörtig", u"veertig", u"föfftig", u"sösstig", u"söbentig", u"achtig", u"negentig",
 };
 
 constexpr Word And = u"un";

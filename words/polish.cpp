@@ -7,23 +7,29 @@ namespace lirvano {
 namespace {
 
 constexpr Word PolishUnits[] = {
-    u"",               u"jeden",        u"dwa",          u"trzy",
-    u"cztery",         u"piæç",         u"szeîç",        u"siedem",
-    u"osiem",          u"dziewiæç",     u"dziesiæç",     u"jedenaîcie",
-    u"dwanaîcie",      u"trzynaîcie",   u"czternaîcie",  u"piætnaîcie",
-    u"szesnaîcie",     u"siedemnaîcie", u"osiemnaîcie",  u"dziewiætnaîcie",
+    u"",           u"jeden",      u"dwa",          u"trzy",        u"cztery",
+    u"piæç",       u"szeîç",      u"siedem",       u"osiem",       u"dziewiæç",
+    u"dziesiæç",   u"jedenaîcie", u"dwanaîcie",    u"trzynaîcie",  u"czternaîcie",
+    u"piætnaîcie", u"szesnaîcie", u"siedemnaîcie", u"osiemnaîcie", u"dziewiætnaîcie",
 };
 
 // Index 1 is never read: ten and the teens come from PolishUnits.
 constexpr Word PolishTens[] = {
-    u"",              u"dziesiæç",      u"dwadzieîcia",    u"trzydzieîci",
-    u"czterdzieîci",  u"piæçdziesiãt",  u"szeîçdziesiãt",  u"siedemdziesiãt",
-    u"osiemdziesiãt", u"dziewiæçdziesiãt",
+    u"",
+    u"dziesiæç",
+    u"dwadzieîcia",
+    u"trzydzieîci",
+    u"czterdzieîci",
+    u"piæçdziesiãt",
+    u"szeîçdziesiãt",
+    u"siedemdziesiãt",
+    u"osiemdziesiãt",
+    u"dziewiæçdziesiãt",
 };
 
 constexpr Word PolishHundreds[] = {
-    u"",         u"sto",      u"dwieîcie",  u"trzysta",  u"czterysta",
-    u"piæçset",  u"szeîçset", u"siedemset", u"osiemset", u"dziewiæçset",
+    u"",        u"sto",      u"dwieîcie",  u"trzysta",  u"czterysta",
+    u"piæçset", u"szeîçset", u"siedemset", u"osiemset", u"dziewiæçset",
 };
 
 constexpr Word Blank = u" ";

@@ -7,10 +7,10 @@ namespace lirvano {
 namespace {
 
 constexpr Word RussianUnits[] = {
-    u"",           u"odin",        u"dwa",          u"tri",          u"yetßre",
-    u"pätó",       u"vectó",       u"cemó",         u"wocemó",       u"dewätó",
-    u"decätó",     u"odinnadzató", u"dwenadzató",   u"trinadzató",   u"yetßrnadzató",
-    u"pätnadzató", u"vectnadzató", u"cemnadzató",   u"wocemnadzató", u"dewätnadzató",
+    u"",           u"odin",        u"dwa",        u"tri",          u"yetßre",
+    u"pätó",       u"vectó",       u"cemó",       u"wocemó",       u"dewätó",
+    u"decätó",     u"odinnadzató", u"dwenadzató", u"trinadzató",   u"yetßrnadzató",
+    u"pätnadzató", u"vectnadzató", u"cemnadzató", u"wocemnadzató", u"dewätnadzató",
 };
 
 // Index 1 is never read: ten and the teens come from RussianUnits.
@@ -20,13 +20,12 @@ constexpr Word RussianTens[] = {
 };
 
 constexpr Word RussianHundreds[] = {
-    u"",        u"cto",      u"dwecti",  u"tricta",    u"yetßrecta",
-    u"pätócot", u"vectócot", u"cemócot", u"wocemócot", u"dewätócot",
+    u"", u"cto", u"dwecti", u"tricta", u"yetßrecta", u"pätócot", u"vectócot", u"cemócot", u"wocemócot", u"dewätócot",
 };
 
 constexpr Word Blank = u" ";
-constexpr Word ThousandOne = u"na tßcäya ";   // joined onto "od" of "odin"
-constexpr Word ThousandTwo = u"e tßcäyi ";    // joined onto "dw" of "dwa"
+constexpr Word ThousandOne = u"na tßcäya ";  // joined onto "od" of "odin"
+constexpr Word ThousandTwo = u"e tßcäyi ";   // joined onto "dw" of "dwa"
 constexpr Word ThousandMany = u"tßcäy ";
 constexpr Word ThousandFew = u"tßcäyi ";
 constexpr Word MillionOne = u"million ";

@@ -102,8 +102,9 @@ void appendRespelled(std::u16string& out, const Respellings* respellings, std::u
         while (end < text.size() && text[end] > u' ') ++end;
         const std::u16string_view word = text.substr(at, end - at);
         const Respelling* last = respellings->first + respellings->count;
-        const Respelling* found = std::lower_bound(
-            respellings->first, last, word, [](const Respelling& r, std::u16string_view w) { return plainOrder(r.plain, w); });
+        const Respelling* found =
+            std::lower_bound(respellings->first, last, word,
+                             [](const Respelling& r, std::u16string_view w) { return plainOrder(r.plain, w); });
         out += found != last && found->plain == word ? found->written : word;
         at = end;
     }

@@ -8,24 +8,24 @@ namespace {
 
 // \u00AD draws as the letter for "sh" in the script font; it is part of the word.
 constexpr Word SorbianUnits[] = {
-    u"",              u"jedyn",      u"dwaj",       u"t¿i",        u"\u00ADtyri",
-    u"pjeç",          u"\u00ADësç",  u"sydom",      u"wosom",      u"dïewjeç",
-    u"dïesaç",        u"jëdnaçe",    u"dwanaçe",    u"t¿inaçe",    u"\u00ADtyrnaçe",
-    u"pjatnaçe",      u"\u00ADësnaçe", u"sydomnaçe", u"wosomnaçe", u"dïewjatnaçe",
+    u"",         u"jedyn",        u"dwaj",      u"t¿i",       u"\u00ADtyri",
+    u"pjeç",     u"\u00ADësç",    u"sydom",     u"wosom",     u"dïewjeç",
+    u"dïesaç",   u"jëdnaçe",      u"dwanaçe",   u"t¿inaçe",   u"\u00ADtyrnaçe",
+    u"pjatnaçe", u"\u00ADësnaçe", u"sydomnaçe", u"wosomnaçe", u"dïewjatnaçe",
 };
 
 // Index 1 is never read: ten and the teens come from SorbianUnits.
 constexpr Word SorbianTens[] = {
-    u"",              u"dïesaç",     u"dwaceçi",    u"t¿iceçi",    u"\u00ADtyrceçi",
-    u"pjeçdïesat",    u"\u00ADësçdïesat", u"sydomdïesat", u"wosomdïesat", u"dïewjeçdïesat",
+    u"",           u"dïesaç",          u"dwaceçi",     u"t¿iceçi",     u"\u00ADtyrceçi",
+    u"pjeçdïesat", u"\u00ADësçdïesat", u"sydomdïesat", u"wosomdïesat", u"dïewjeçdïesat",
 };
 
 constexpr Word SorbianHundreds[] = {
-    u"",              u"sto",        u"dwësçë",     u"t¿ista",     u"\u00ADtyrista",
-    u"pjeçstow",      u"\u00ADësçstow", u"sydomstow", u"wosomstow", u"dïewjeçstow",
+    u"",         u"sto",           u"dwësçë",    u"t¿ista",    u"\u00ADtyrista",
+    u"pjeçstow", u"\u00ADësçstow", u"sydomstow", u"wosomstow", u"dïewjeçstow",
 };
 
-constexpr Word Joint = u"a";   // unit and ten; hundreds and remainder
+constexpr Word Joint = u"a";  // unit and ten; hundreds and remainder
 constexpr Word Blank = u" ";
 constexpr Word Thousand = u" tysac ";
 constexpr Word One = u"jedyn";

@@ -9,16 +9,13 @@ namespace {
 
 // The base words by value: 0 ... 16 here, the round tens and hundreds below.
 constexpr Word SpanishBaseWords[] = {
-    u"",      u"uno",    u"dos",    u"tres",    u"cuatro",
-    u"cinco", u"seis",   u"siete",  u"ocho",    u"nueve",
-    u"diez",  u"once",   u"doce",   u"trece",   u"catorce",
-    u"quince", u"dieciséis",
+    u"",      u"uno",  u"dos",  u"tres", u"cuatro", u"cinco",   u"seis",   u"siete",     u"ocho",
+    u"nueve", u"diez", u"once", u"doce", u"trece",  u"catorce", u"quince", u"dieciséis",
 };
 
 // Base words of 10 * index (index 1 is ten, read from SpanishBaseWords).
 constexpr Word SpanishTensWords[] = {
-    u"",        u"",          u"veinte",  u"treinta", u"cuarenta",
-    u"cincuenta", u"sesenta", u"setenta", u"ochenta", u"noventa",
+    u"", u"", u"veinte", u"treinta", u"cuarenta", u"cincuenta", u"sesenta", u"setenta", u"ochenta", u"noventa",
 };
 
 // Base words of 100 * index: the bare hundred and the irregular hundreds.
@@ -28,14 +25,22 @@ constexpr Word SpanishHundredsWords[] = {
 
 // "treinta y " ... "noventa y ", followed by a units word.
 constexpr Word SpanishTensJoiner[] = {
-    u"",          u"",            u"",           u"treinta y ", u"cuarenta y ",
-    u"cincuenta y ", u"sesenta y ", u"setenta y ", u"ochenta y ", u"noventa y ",
+    u"",           u"",           u"",           u"treinta y ", u"cuarenta y ", u"cincuenta y ",
+    u"sesenta y ", u"setenta y ", u"ochenta y ", u"noventa y ",
 };
 
 // The tens with a one that stands before "mil".
 constexpr Word SpanishTensOne[] = {
-    u"",          u"",            u"",           u"treinta y un", u"cuarenta y un",
-    u"cincuenta y un", u"sesenta y un", u"setenta y un", u"ochenta y un", u"noventa y un",
+    u"",
+    u"",
+    u"",
+    u"treinta y un",
+    u"cuarenta y un",
+    u"cincuenta y un",
+    u"sesenta y un",
+    u"setenta y un",
+    u"ochenta y un",
+    u"noventa y un",
 };
 
 constexpr Word MillionOne = u"un millón ";
@@ -68,8 +73,7 @@ void SpanishHundreds(int x, int y, int z, std::u16string& s) {
 
 // Tens and units digits g, h. Before "mil" (beforeMil) a one is "un"/"veintiún"
 // and a count of exactly one (hundredsBefore = 0) is left to "mil" alone.
-void SpanishTwoDigits(int g, int h, bool beforeMil, bool hundredsBefore,
-                      std::u16string& s) {
+void SpanishTwoDigits(int g, int h, bool beforeMil, bool hundredsBefore, std::u16string& s) {
     if (g == 0) {
         if (h == 1 && beforeMil) {
             if (hundredsBefore) s += OneShort;
@@ -85,21 +89,29 @@ void SpanishTwoDigits(int g, int h, bool beforeMil, bool hundredsBefore,
         }
     } else if (g == 2) {
         switch (h) {
-            case 0: appendWord(s, SpanishTensWords, 2); break;
-            case 1:
-                if (beforeMil) {
-                    s += TwentyOneShort;
-                } else {
-                    s += TwentyPrefix;
-                    appendWord(s, SpanishBaseWords, 1);
-                }
-                break;
-            case 2: s += TwentyTwo; break;
-            case 3: s += TwentyThree; break;
-            case 6: s += TwentySix; break;
-            default:
+        case 0:
+            appendWord(s, SpanishTensWords, 2);
+            break;
+        case 1:
+            if (beforeMil) {
+                s += TwentyOneShort;
+            } else {
                 s += TwentyPrefix;
-                appendWord(s, SpanishBaseWords, h);
+                appendWord(s, SpanishBaseWords, 1);
+            }
+            break;
+        case 2:
+            s += TwentyTwo;
+            break;
+        case 3:
+            s += TwentyThree;
+            break;
+        case 6:
+            s += TwentySix;
+            break;
+        default:
+            s += TwentyPrefix;
+            appendWord(s, SpanishBaseWords, h);
         }
     } else if (h == 0) {
         appendWord(s, SpanishTensWords, g);

@@ -9,15 +9,12 @@ namespace lirvano {
 namespace {
 
 constexpr Word SwedishUnits[] = {
-    u"",       u"ett",    u"två",     u"tre",     u"fyra",
-    u"fem",    u"sex",    u"sju",     u"åtta",    u"nio",
-    u"tio",    u"elva",   u"tolv",    u"tretton", u"fjorton",
-    u"femton", u"sexton", u"sjutton", u"arton",   u"nitton",
+    u"",    u"ett",  u"två",  u"tre",     u"fyra",    u"fem",    u"sex",    u"sju",     u"åtta",  u"nio",
+    u"tio", u"elva", u"tolv", u"tretton", u"fjorton", u"femton", u"sexton", u"sjutton", u"arton", u"nitton",
 };
 
 constexpr Word SwedishTens[] = {
-    u"",       u"tio",    u"tjugo",   u"trettio", u"fyrtio",
-    u"femtio", u"sextio", u"sjuttio", u"åttio",   u"nittio",
+    u"", u"tio", u"tjugo", u"trettio", u"fyrtio", u"femtio", u"sextio", u"sjuttio", u"åttio", u"nittio",
 };
 
 constexpr Word SwedishHundred = u"hundra";

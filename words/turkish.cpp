@@ -14,17 +14,14 @@ namespace {
 
 // 1 ... 19; the teens are whole entries.
 constexpr Word TurkishUnits[] = {
-    u"",        u"bir",     u"iki",     u"ü¦",      u"dört",
-    u"be¥",     u"alt°",    u"yedi",    u"sekiz",   u"dokuz",
-    u"on",      u"on bir",  u"on iki",  u"on ü¦",   u"on dört",
-    u"on be¥",  u"on alt°", u"on yedi", u"on sekiz", u"on dokuz",
+    u"",   u"bir",    u"iki",    u"ü¦",    u"dört",    u"be¥",    u"alt°",    u"yedi",    u"sekiz",    u"dokuz",
+    u"on", u"on bir", u"on iki", u"on ü¦", u"on dört", u"on be¥", u"on alt°", u"on yedi", u"on sekiz", u"on dokuz",
 };
 
 // Indexed by the tens digit; entry 1 is never read (10 ... 19 are units).
 // 70 is "yetmiş" with a dotted i, unlike 60 "altmış".
 constexpr Word TurkishTens[] = {
-    u"",       u"on",     u"yirmi",  u"otuz",   u"k°rk",
-    u"elli",   u"altm°¥", u"yetmi¥", u"seksen", u"doksan",
+    u"", u"on", u"yirmi", u"otuz", u"k°rk", u"elli", u"altm°¥", u"yetmi¥", u"seksen", u"doksan",
 };
 
 constexpr Word TurkishHundred = u" yüz ";

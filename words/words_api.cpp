@@ -28,9 +28,7 @@ const std::array<Language, LanguageCount> Languages = [] {
     return all;
 }();
 
-[[noreturn]] LIRVANO_COLD void throwNotOurs() {
-    throw std::invalid_argument("lirvano: not a language of languages()");
-}
+[[noreturn]] LIRVANO_COLD void throwNotOurs() { throw std::invalid_argument("lirvano: not a language of languages()"); }
 
 [[noreturn]] LIRVANO_COLD void throwOutOfRange(std::int32_t n) {
     throw std::out_of_range("lirvano: " + std::to_string(n) + " is outside the range " + std::to_string(minNumber) +
@@ -319,8 +317,7 @@ namespace {
 
 // The words did not fit in [first, last) with their outer blanks; without them
 // they may. Out of writeWords' way: it keeps no such buffer on its stack.
-LIRVANO_NOINLINE WordsResult writeTrimmedOnly(char* first, char* last, std::size_t row, std::int32_t n,
-                                                       Form form) {
+LIRVANO_NOINLINE WordsResult writeTrimmedOnly(char* first, char* last, std::size_t row, std::int32_t n, Form form) {
     if (form != Form::Unicode) return {last, std::errc::value_too_large};
     char buffer[maxWordsBytes + Utf8Text::Padding];
     const std::string_view words = compose(row, n, form, buffer, buffer + sizeof buffer);
