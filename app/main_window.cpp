@@ -8,12 +8,15 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionButton>
 
 #if __has_include(<xcb/xcb.h>)
@@ -159,10 +162,16 @@ QPalette lightPalette() {
     return p;
 }
 
+// The sizes title bars and task bars use; the larger ones are the installed
+// icon theme's. Read as PNG, which Qt reads itself: a reader left to detect
+// the format would load every image-format plugin to ask it first.
 QIcon programIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1/io.github.lirvano.Lirvano.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/%1/io.github.lirvano.Lirvano.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -263,29 +272,33 @@ void MainWindow::setTexts() {
 
 void MainWindow::showCentred() {
     moveToCentre();
-    centreWhenFramed_ = true;
     show();
 }
 
+// Centred once, before the window is shown: moving it again once a window
+// manager has framed it would delay its first frame. Where the platform knows
+// the frame before the window is shown, it is taken as it is. An X11 window
+// manager tells its frame only once it has framed the window and puts the
+// client area where it was asked to, so there the frame is taken to be a title
+// bar and thin borders as the style draws them, and the client area is placed
+// within it: the frame lands within a few pixels of the centre.
 void MainWindow::moveToCentre() {
     const QScreen* screen = this->screen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    // Until a window manager has framed the window, its frame is its client area.
-    const QSize frame = frameGeometry().size();
-    // Never above or left of the screen: the title bar stays where it can be reached.
-    move(std::max(area.x(), area.x() + (area.width() - frame.width()) / 2),
-         std::max(area.y(), area.y() + (area.height() - frame.height()) / 2));
-}
-
-void MainWindow::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    // The window manager adds its frame only when the window is shown: centre
-    // once more, frame and all, as soon as the frame is known.
-    if (centreWhenFramed_ && frameGeometry().size() != size()) {
-        centreWhenFramed_ = false;
-        moveToCentre();
+    winId();  // the native window, which knows its frame on most platforms
+    QSize frame = frameGeometry().size();
+    QPoint clientInFrame(0, 0);  // where the client area will stand in the frame
+    if (frame == size() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        frame += QSize(2 * border, titleBar + border);
+        clientInFrame = QPoint(border, titleBar);
     }
+    // Never above or left of the screen: the title bar stays where it can be reached.
+    move(QPoint(std::max(area.x(), area.x() + (area.width() - frame.width()) / 2),
+                std::max(area.y(), area.y() + (area.height() - frame.height()) / 2)) +
+         clientInFrame);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

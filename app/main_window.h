@@ -65,7 +65,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -85,7 +84,6 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QString milliseconds_;  // " ms" in the window's language, after the run's time
-    bool centreWhenFramed_ = false;
 };
 
 }  // namespace lirvano
