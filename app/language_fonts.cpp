@@ -1,9 +1,19 @@
 #include "language_fonts.h"
 
-#include <QFont>
+#include <QFontDatabase>
+#include <QString>
 
 namespace lirvano {
 
-void installFontSubstitutes() { QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")); }
+QString ordinaryFamily() {
+    static const QString family = [] {
+        for (const char* candidate : {OrdinaryFont.family, "DejaVu Sans"}) {
+            const QString name = QString::fromLatin1(candidate);
+            if (QFontDatabase::hasFamily(name)) return name;
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
 
 }  // namespace lirvano

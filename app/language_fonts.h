@@ -1,9 +1,11 @@
 #pragma once
 // The words list's font for each language: the script font its stored words are
-// written for, or Verdana. Plain data, no Qt: the library's own checks read it
-// too, to know which letters a row's font draws.
+// written for, or Verdana. Plain data (but ordinaryFamily, which needs Qt): the
+// library's own checks read it too, to know which letters a row's font draws.
 
 #include <string_view>
+
+class QString;
 
 namespace lirvano {
 
@@ -41,8 +43,11 @@ constexpr bool isScriptFont(std::string_view family) {
     return false;
 }
 
-// Verdana is not packaged for Debian: the window asks for it by name and gets
-// DejaVu Sans, its closest free relative. Call once, before the window is made.
-void installFontSubstitutes();
+// The family the window asks for where it writes in ordinary letters: Verdana
+// where it is installed; elsewhere (Debian packages none) DejaVu Sans, its
+// closest free relative, or the default family. Looked up once: asking for a
+// family that is not there sends every font request through substitution and
+// fallback.
+QString ordinaryFamily();
 
 }  // namespace lirvano

@@ -1,6 +1,5 @@
 #include <QApplication>
 
-#include "language_fonts.h"
 #include "main_window.h"
 #include "translations.h"
 
@@ -10,7 +9,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Lirvano"));
     // Lets desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.lirvano.Lirvano"));
-    lirvano::installFontSubstitutes();
     // English on an English desktop, the Russian the window is written in elsewhere.
     lirvano::installTranslations(application);
 

@@ -87,7 +87,7 @@ constexpr std::int32_t LowestBound = minNumber;
 constexpr std::int32_t HighestBound = maxNumber;
 constexpr int MaxRows = 25000;
 
-QFont verdana(int pointSize) { return QFont(QStringLiteral("Verdana"), pointSize); }
+QFont verdana(int pointSize) { return QFont(ordinaryFamily(), pointSize); }
 
 // A push button that shows when it has the focus even as the default button:
 // some styles (Fusion among them) draw the default button and the focused one
@@ -368,7 +368,7 @@ void MainWindow::showNumbers() {
     QElapsedTimer timer;
     timer.start();
     QFont wordsFont = wordsList->font();
-    wordsFont.setFamily(QString::fromLatin1(font.family));
+    wordsFont.setFamily(isScriptFont(font.family) ? QString::fromLatin1(font.family) : ordinaryFamily());
     wordsFont.setPointSize(font.pointSize);
     wordsList->setFont(wordsFont);
     shareRowHeight();

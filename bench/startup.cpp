@@ -160,7 +160,6 @@ int Child(int argc, char** argv, int memoryRow) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lirvano"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lirvano"));
-    lirvano::installFontSubstitutes();
 
     FirstPaint watcher(launch, main - launch, memoryRow);
     lirvano::MainWindow window;

@@ -46,7 +46,6 @@ constexpr Range Ranges[] = {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    lirvano::installFontSubstitutes();
     const int runs = argc > 1 ? std::atoi(argv[1]) : 1000;
     if (runs < 1) {
         std::fprintf(stderr, "usage: stress_runs [RUNS]\n");

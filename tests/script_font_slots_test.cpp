@@ -14,6 +14,7 @@
 #include <lirvano/words.h>
 
 #include "about_dialog.h"
+#include "language_fonts.h"
 #include "main_window.h"
 #include "script_fonts.h"
 
@@ -163,14 +164,16 @@ TEST(ScriptFontsInTheWindow, EachRowShowsInItsOwnFont) {
     window.toEdit->setText("3");
     for (const Language& language : languages()) {
         SCOPED_TRACE(language.code);
-        ExpectedFont expected{language.code, "Verdana", 10};
+        // Verdana by the name of what stands for it here.
+        const std::string ordinary = ordinaryFamily().toStdString();
+        ExpectedFont expected{language.code, ordinary.c_str(), 10};
         for (const ExpectedFont& e : scriptRows)
             if (std::string(e.code) == language.code) expected = e;
         window.languageChooser->setCurrentRow(language.row);
         window.showNumbers();
         EXPECT_EQ(window.wordsList->font().family().toStdString(), expected.family);
         EXPECT_EQ(window.wordsList->font().pointSize(), expected.pointSize);
-        if (std::string(expected.family) != "Verdana") {
+        if (std::string(expected.family) != ordinary) {
             EXPECT_EQ(QFontInfo(window.wordsList->font()).family().toStdString(), expected.family);
         }
     }
