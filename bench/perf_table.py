@@ -98,7 +98,7 @@ def run_table(report):
         if m:
             by_row[int(m.group(1))] = b
     out = [
-        "| Row | showNumbers() ms | click, layout and paint ms | bare strings ms | click / bare | shown / bare |",
+        "| Row | showNumbers() ms | click, layout and paint ms | bare words ms | click / bare | shown / bare |",
         "|---:|---:|---:|---:|---:|---:|",
     ]
     for row in sorted(by_row):
