@@ -4,8 +4,8 @@
 //   startup [--runs N] [--warmup N] [--wm none|openbox|both] [--settle MS]
 //           [--program NAME=PATH]... [--memory ROW]... [--json FILE] [--trace]
 //
-// The tool starts an X server of its own (Xvfb, 1280×1024, 24 bits), and in it
-// starts the programs in turn, N times each (default 30, after 3 starts each
+// The tool starts an X server of its own (Xvfb, 1280×1024, 24 bits) and starts
+// the programs in it in turn, N times each (default 30, after 3 starts each
 // that are not counted), first without a window manager and then under
 // openbox. The first --program is the yardstick; by default plain_window and
 // lirvano from the build tree, so `startup` alone compares those two. Each
@@ -16,21 +16,27 @@
 // X server's events. It asks the DAMAGE extension to report every rectangle
 // drawn into each new top-level window, before that window is mapped (a start
 // where that fails is counted as lost), and adds them up. The first complete
-// frame is the moment the rectangles drawn so far cover the whole window
-// (everything the user sees of its client area has been drawn once); the
-// window is then checked to be the program's own (_NET_WM_PID). At that moment
-// the tool reads
-//   - the wall time since fork() (frame ms; "first px" is the first rectangle);
+// frame is the moment the rectangles drawn so far cover the whole window:
+// everything the user sees of its client area has been drawn once. Two checks
+// follow, without holding up the readings: the window is the program's own
+// (_NET_WM_PID), and it shows more than one colour (a window manager moving a
+// window that is not drawn yet copies the screen under it, and the server
+// reports that copy as drawn; the count starts over then). At that moment the
+// tool reads
+//   - the wall time since fork() (frame ms);
 //   - the CPU time of the whole process, all threads, since exec() (CPU ms),
 //     through clock_getcpuclockid(), to the nanosecond; /proc/PID/stat's
-//     utime + stime (in clock ticks, usually 10 ms) beside it as a check;
-//   - the CPU time the X server spent in that interval (server ms);
+//     utime + stime (in clock ticks, usually 10 ms) as a check, and its minor
+//     page faults (pages mapped in: libraries, fonts, heap);
+//   - the CPU time the X server spent since fork() (server ms);
 //   - VmRSS from /proc/PID/status.
 // It then waits --settle ms (default 500) and reads CPU time and VmRSS again
 // (work a program leaves until after its first frame shows there) and counts
 // the rectangles drawn after the frame; then it ends the program (SIGTERM).
-// Each start is printed, then the medians per program and window manager and
-// their ratios to the yardstick's, with the load average before and after.
+// Each start is printed, then per program and window manager the medians and
+// the ratios to the yardstick's: of the medians, and for CPU also the median
+// of the ratios within each round ("paired"). The load average is printed
+// before and after. --trace prints what the tool sees of each start.
 //
 // Memory (--memory ROW, repeatable): in a fresh child per row, built here as
 // main.cpp builds the window, VmRSS of the shown, idle window, then after a
@@ -71,8 +77,6 @@
 #include "main_window.h"
 #include "translations.h"
 
-extern char** environ;
-
 namespace {
 
 double Now(clockid_t clock) {
@@ -102,20 +106,27 @@ double ResidentMb(const std::string& pid) {
     return -1;
 }
 
-// utime + stime from /proc/PID/stat, ms, to whole clock ticks.
-double StatCpuMs(pid_t pid) {
+struct Stat {
+    double cpuMs = -1;        // utime + stime, to whole clock ticks
+    double minorFaults = -1;  // pages mapped in without being read from disk
+};
+
+Stat ReadStat(pid_t pid) {
+    Stat s;
     const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
     const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
+    if (close == std::string::npos) return s;
     // The command name (field 2) may hold blanks and parentheses: count fields after its last ')'.
     std::istringstream rest(stat.substr(close + 2));
     std::string field;
     double ticks = 0;
     for (int i = 3; i <= 15; ++i) {
         rest >> field;
+        if (i == 10) s.minorFaults = std::stod(field);
         if (i >= 14) ticks += std::stod(field);
     }
-    return ticks * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    s.cpuMs = ticks * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return s;
 }
 
 // The CPU time a process (all its threads, live and ended) has used, ms; -1 when it cannot be read.
@@ -271,11 +282,12 @@ struct Start {
     double frameMs = -1;       // the window wholly drawn
     double cpuMs = -1;         // the process's CPU time by then
     double statCpuMs = -1;     // the same from /proc/PID/stat, whole ticks
+    double minorFaults = -1;   // by then
     double serverMs = -1;      // the X server's CPU time from fork() to the frame
     double rssMb = -1;
     double settledCpuMs = -1;  // after --settle ms more
     double settledRssMb = -1;
-    int laterRects = 0;        // rectangles drawn after the frame, during --settle
+    double laterRects = 0;     // rectangles drawn after the frame, during --settle
     int blankCopies = 0;       // whole windows reported drawn in a single colour before the frame
 };
 
@@ -397,7 +409,9 @@ Start RunOnce(XServer& d, const std::string& path, int settleMs) {
                         c.rectangles = w.rectangles;
                         c.readings.frameMs = now - launch;
                         c.readings.cpuMs = ProcessCpuMs(pid);
-                        c.readings.statCpuMs = StatCpuMs(pid);
+                        const Stat stat = ReadStat(pid);
+                        c.readings.statCpuMs = stat.cpuMs;
+                        c.readings.minorFaults = stat.minorFaults;
                         c.readings.serverMs = ProcessCpuMs(d.server) - serverBefore;
                         c.readings.rssMb = ResidentMb(pidText);
                         c.owner = xcb_get_property(d.connection, 0, c.window, d.pidAtom, XCB_ATOM_CARDINAL, 0, 1);
@@ -482,24 +496,30 @@ struct Program {
     std::string path;
 };
 
+// One program's starts under one window manager, by round.
 struct Series {
-    std::vector<double> frame, cpu, statCpu, server, rss, settledCpu, settledRss, laterRects;
-    int lost = 0, failed = 0, blankCopies = 0;
+    std::vector<Start> starts;
 
-    void Add(const Start& s) {
-        if (!s.ok) {
-            (s.lost ? lost : failed) += 1;
-            return;
-        }
-        frame.push_back(s.frameMs);
-        cpu.push_back(s.cpuMs);
-        statCpu.push_back(s.statCpuMs);
-        server.push_back(s.serverMs);
-        rss.push_back(s.rssMb);
-        settledCpu.push_back(s.settledCpuMs);
-        settledRss.push_back(s.settledRssMb);
-        laterRects.push_back(s.laterRects);
-        blankCopies += s.blankCopies;
+    std::vector<double> Values(double Start::*field) const {
+        std::vector<double> v;
+        for (const Start& s : starts)
+            if (s.ok) v.push_back(s.*field);
+        return v;
+    }
+    double Median(double Start::*field) const { return ::Median(Values(field)); }
+    int Count(bool Start::*flag) const {
+        return static_cast<int>(std::count_if(starts.begin(), starts.end(), [flag](const Start& s) { return s.*flag; }));
+    }
+    int Failed() const {
+        return static_cast<int>(
+            std::count_if(starts.begin(), starts.end(), [](const Start& s) { return !s.ok && !s.lost; }));
+    }
+    // The median of this program's value over the yardstick's in the same round.
+    double PairedRatio(const Series& anchor, double Start::*field) const {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < starts.size() && i < anchor.starts.size(); ++i)
+            if (starts[i].ok && anchor.starts[i].ok) ratios.push_back(starts[i].*field / anchor.starts[i].*field);
+        return ::Median(ratios);
     }
 };
 
@@ -526,19 +546,20 @@ std::string Compare(XServer& d, const std::vector<Program>& programs, const char
             if (tracing) std::printf("%s:\n", programs[i].name.c_str());
             const Start s = RunOnce(d, programs[i].path, settleMs);
             if (round < 0) continue;
-            series[i].Add(s);
-            std::printf("%-14s %2d %s frame %7.2f ms  CPU %7.2f ms (stat %4.0f)  server %6.2f ms  RSS %6.2f MB  "
-                        "settled: CPU %7.2f ms, RSS %6.2f MB, %d later rectangles\n",
+            series[i].starts.push_back(s);
+            std::printf("%-14s %2d %s frame %7.2f ms  CPU %7.2f ms (stat %4.0f)  faults %6.0f  server %6.2f ms  "
+                        "RSS %6.2f MB  settled: CPU %7.2f ms, RSS %6.2f MB, %.0f later rectangles\n",
                         programs[i].name.c_str(), round + 1, s.ok ? "  " : (s.lost ? "LOST" : "FAIL"), s.frameMs,
-                        s.cpuMs, s.statCpuMs, s.serverMs, s.rssMb, s.settledCpuMs, s.settledRssMb, s.laterRects);
+                        s.cpuMs, s.statCpuMs, s.minorFaults, s.serverMs, s.rssMb, s.settledCpuMs, s.settledRssMb,
+                        s.laterRects);
             std::fflush(stdout);
         }
     }
     const std::vector<double> loadAfter = LoadAverage();
     std::printf("-- window manager: %s; medians; load average after %.2f %.2f %.2f\n", wm, loadAfter[0], loadAfter[1],
                 loadAfter[2]);
-    std::printf("%-14s %9s %9s %8s %9s %8s %8s %8s %6s %8s %8s %8s\n", "program", "frame ms", "CPU ms", "stat ms",
-                "server ms", "RSS MB", "set. CPU", "set. RSS", "later", "× frame", "× CPU", "× RSS");
+    std::printf("%-14s %8s %8s %7s %8s %7s %9s %9s %6s %7s %7s %7s\n", "program", "frame ms", "CPU ms", "faults",
+                "server", "RSS MB", "set. CPU", "set. RSS", "× fr.", "× CPU", "paired", "× RSS");
     const Series& anchor = series[0];
     std::ostringstream json;
     json << "{\"wm\": \"" << wm << "\", \"runs\": " << runs << ", \"warmup\": " << warmup
@@ -546,21 +567,31 @@ std::string Compare(XServer& d, const std::vector<Program>& programs, const char
          << ", \"load_avg_after\": " << JsonList(loadAfter) << ", \"programs\": [";
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const Series& s = series[i];
+        const int lost = s.Count(&Start::lost), failed = s.Failed();
         std::string notes;
-        if (s.lost + s.failed > 0) notes = " (" + std::to_string(s.lost) + " lost, " + std::to_string(s.failed) + " failed)";
-        std::printf("%-14s %9.2f %9.2f %8.0f %9.2f %8.2f %8.2f %8.2f %6.0f %8.3f %8.3f %8.3f%s\n",
-                    programs[i].name.c_str(), Median(s.frame), Median(s.cpu), Median(s.statCpu), Median(s.server),
-                    Median(s.rss), Median(s.settledCpu), Median(s.settledRss), Median(s.laterRects),
-                    Median(s.frame) / Median(anchor.frame), Median(s.cpu) / Median(anchor.cpu),
-                    Median(s.rss) / Median(anchor.rss), notes.c_str());
-        json << (i > 0 ? ", " : "") << "{\"name\": \"" << programs[i].name << "\", \"lost\": " << s.lost
-             << ", \"failed\": " << s.failed << ", \"blank_copies\": " << s.blankCopies
-             << ", \"frame_ms\": " << Median(s.frame) << ", \"cpu_ms\": " << Median(s.cpu)
-             << ", \"stat_cpu_ms\": " << Median(s.statCpu) << ", \"server_cpu_ms\": " << Median(s.server)
-             << ", \"rss_mb\": " << Median(s.rss) << ", \"settled_cpu_ms\": " << Median(s.settledCpu)
-             << ", \"settled_rss_mb\": " << Median(s.settledRss) << ", \"later_rects\": " << Median(s.laterRects)
-             << ", \"frame_each_ms\": " << JsonList(s.frame) << ", \"cpu_each_ms\": " << JsonList(s.cpu)
-             << ", \"rss_each_mb\": " << JsonList(s.rss) << "}";
+        if (lost + failed > 0) notes = " (" + std::to_string(lost) + " lost, " + std::to_string(failed) + " failed)";
+        const double frame = s.Median(&Start::frameMs), cpu = s.Median(&Start::cpuMs), rss = s.Median(&Start::rssMb);
+        const double frameRatio = frame / anchor.Median(&Start::frameMs);
+        const double cpuRatio = cpu / anchor.Median(&Start::cpuMs), rssRatio = rss / anchor.Median(&Start::rssMb);
+        const double pairedCpu = s.PairedRatio(anchor, &Start::cpuMs);
+        std::printf("%-14s %8.2f %8.2f %7.0f %8.2f %7.2f %9.2f %9.2f %6.3f %7.3f %7.3f %7.3f%s\n",
+                    programs[i].name.c_str(), frame, cpu, s.Median(&Start::minorFaults), s.Median(&Start::serverMs),
+                    rss, s.Median(&Start::settledCpuMs), s.Median(&Start::settledRssMb), frameRatio, cpuRatio,
+                    pairedCpu, rssRatio, notes.c_str());
+        int blankCopies = 0;
+        for (const Start& start : s.starts) blankCopies += start.blankCopies;
+        json << (i > 0 ? ", " : "") << "{\"name\": \"" << programs[i].name << "\", \"lost\": " << lost
+             << ", \"failed\": " << failed << ", \"blank_copies\": " << blankCopies << ", \"frame_ms\": " << frame
+             << ", \"cpu_ms\": " << cpu << ", \"stat_cpu_ms\": " << s.Median(&Start::statCpuMs)
+             << ", \"minor_faults\": " << s.Median(&Start::minorFaults)
+             << ", \"server_cpu_ms\": " << s.Median(&Start::serverMs) << ", \"rss_mb\": " << rss
+             << ", \"settled_cpu_ms\": " << s.Median(&Start::settledCpuMs)
+             << ", \"settled_rss_mb\": " << s.Median(&Start::settledRssMb)
+             << ", \"later_rects\": " << s.Median(&Start::laterRects) << ", \"frame_ratio\": " << frameRatio
+             << ", \"cpu_ratio\": " << cpuRatio << ", \"cpu_ratio_paired\": " << pairedCpu
+             << ", \"rss_ratio\": " << rssRatio << ", \"frame_each_ms\": " << JsonList(s.Values(&Start::frameMs))
+             << ", \"cpu_each_ms\": " << JsonList(s.Values(&Start::cpuMs))
+             << ", \"rss_each_mb\": " << JsonList(s.Values(&Start::rssMb)) << "}";
     }
     json << "]}";
     std::fflush(stdout);
