@@ -770,14 +770,14 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> modes;
     if (wm == "none" || wm == "both") modes.push_back(Compare(d, programs, "none", runs, warmup, settleMs));
+    bool complete = true;
     if (wm == "openbox" || wm == "both") {
-        if (!StartWindowManager(d)) {
-            std::fprintf(stderr, "openbox did not start\n");
-            Stop(d.windowManager);
-            Stop(d.server);
-            return 1;
+        if (StartWindowManager(d)) {
+            modes.push_back(Compare(d, programs, "openbox", runs, warmup, settleMs));
+        } else {
+            std::fprintf(stderr, "openbox did not start (scripts/install-deps installs it): no starts under it\n");
+            complete = false;
         }
-        modes.push_back(Compare(d, programs, "openbox", runs, warmup, settleMs));
         StopWindowManager(d);
     }
 
@@ -803,5 +803,5 @@ int main(int argc, char** argv) {
 
     xcb_disconnect(d.connection);
     Stop(d.server);
-    return 0;
+    return complete ? 0 : 1;
 }
