@@ -9,8 +9,7 @@ RESULTS_DIR holds what bench/run_all.sh writes there:
   tool.json              bench/tool_throughput.sh --json
   tool_vs_icu.json       tool_bench --json
   first_use.json         first_use --json
-  startup_xcb.json       startup --json under xvfb-run
-  startup_offscreen.json startup --json with QT_QPA_PLATFORM=offscreen
+  startup.json           startup --json (its own Xvfb, with and without openbox)
 Any of them may be missing; its table is left out. Every figure is a median.
 """
 
@@ -22,6 +21,8 @@ import sys
 GOAL_ICU = 15.0
 GOAL_RUN = 2.0
 GOAL_PAINT_MS = 250.0
+GOAL_START_CPU = 1.10
+GOAL_START_RSS = 1.05
 GOAL_MEMORY_MB = 10.0
 GOAL_TOOL_ICU = 15.0
 GOAL_LOOP_COPY = 2.5
@@ -191,32 +192,40 @@ def first_use_table(report):
     return out
 
 
-def startup_table(reports):
+def startup_table(report):
+    settle = report["modes"][0]["settle_ms"] / 1000 if report["modes"] else 0
     out = [
-        "| Platform | main() entered ms | first Paint ms | painted ms | CPU ms by then | runs |",
-        "|---|---:|---:|---:|---:|---:|",
+        "| Window manager | Program | first complete frame ms | CPU ms by then | × plain | RSS MB | × plain "
+        f"| CPU ms {settle:g} s later | starts |",
+        "|---|---|---:|---:|---:|---:|---:|---:|---:|",
     ]
-    memory = []
-    for name, r in reports:
-        out.append(
-            f"| {name} | {r['main_ms']:.0f} | {r['paint_ms']:.0f} | **{r['painted_ms']:.0f}** | "
-            f"{r['cpu_ms']:.0f} | {r['runs']} |"
-        )
-        memory += [(name, m) for m in r["memory"]]
+    loads = []
+    for mode in report["modes"]:
+        loads.append(f"{mode['wm']}: {', '.join(f'{v:.1f}' for v in mode['load_avg_before'])}")
+        for p in mode["programs"]:
+            anchor = p is mode["programs"][0]
+            cpu_ratio = "" if anchor else "**%.2f**" % p["cpu_ratio"]
+            rss_ratio = "" if anchor else "**%.3f**" % p["rss_ratio"]
+            counted = mode["runs"] - p["lost"] - p["failed"]
+            out.append(
+                f"| {mode['wm']} | {p['name']} | {p['frame_ms']:.0f} | {p['cpu_ms']:.1f} | {cpu_ratio} | "
+                f"{p['rss_mb']:.1f} | {rss_ratio} | {p['settled_cpu_ms']:.1f} | {counted} |"
+            )
     out.append("")
     out.append(
-        f"From fork() to the first paint of the window, wall-clock medians (goal ≤ {GOAL_PAINT_MS:.0f} ms); "
-        "the CPU time is the program's own share of it."
+        f"Each program started in turn in an Xvfb of the tool's own, without a window manager and under openbox; "
+        f"from fork() to the first complete frame as the X server sees it (DAMAGE), the CPU time of the whole "
+        f"process by then and its VmRSS; medians. Goals: CPU ≤ {GOAL_START_CPU:.2f}× and RSS ≤ "
+        f"{GOAL_START_RSS:.2f}× the plain window's; the frame within {GOAL_PAINT_MS:.0f} ms. Load average "
+        f"before: {'; '.join(loads)}."
     )
-    if memory:
+    if report["memory"]:
         out.append("")
-        out.append("| Platform | Row | idle window MB | after 25,000 rows MB | difference MB |")
-        out.append("|---|---:|---:|---:|---:|")
-        for name, m in memory:
+        out.append("| Row | idle window MB | after 25,000 rows MB | difference MB |")
+        out.append("|---:|---:|---:|---:|")
+        for m in report["memory"]:
             which = f"{m['row']} (longest words)" if m["asked"] == "largest" else str(m["row"])
-            out.append(
-                f"| {name} | {which} | {m['idle_mb']:.1f} | {m['after_mb']:.1f} | **{m['difference_mb']:.1f}** |"
-            )
+            out.append(f"| {which} | {m['idle_mb']:.1f} | {m['after_mb']:.1f} | **{m['difference_mb']:.1f}** |")
         out.append("")
         out.append(f"Resident memory (VmRSS), MB = 2^20 bytes (goal: difference ≤ {GOAL_MEMORY_MB:.0f} MB).")
     return out
@@ -245,16 +254,9 @@ def main():
     first_use = load(directory, "first_use.json")
     if first_use:
         sections.append(("The first use of a row's tables", first_use_table(first_use)))
-    startups = [
-        (name, r)
-        for name, r in (
-            ("xcb (xvfb-run)", load(directory, "startup_xcb.json")),
-            ("offscreen", load(directory, "startup_offscreen.json")),
-        )
-        if r
-    ]
-    if startups:
-        sections.append(("Start-up and memory", startup_table(startups)))
+    startup = load(directory, "startup.json")
+    if startup:
+        sections.append(("Start-up against a plain Qt window, and memory", startup_table(startup)))
     for title, lines in sections:
         print(f"#### {title}\n")
         print("\n".join(lines))

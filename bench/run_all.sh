@@ -14,7 +14,7 @@ scripts/install-deps python3  # python3 for the table
 if [ -z "${LIRVANO_BUILD_DIR:-}" ]; then
   cmake --preset release >/dev/null
 fi
-cmake --build "$build" --target words_bench run_bench startup lirvano-words tool_bench icu-spellout first_use >/dev/null
+cmake --build "$build" --target words_bench run_bench startup plain_window lirvano lirvano-words tool_bench icu-spellout first_use >/dev/null
 mkdir -p "$out"
 
 # Repetitions interleaved at random, so that a change in the machine's load
@@ -41,10 +41,7 @@ echo "== lirvano-words against the same loop over ICU, and against copying its l
 echo "== the first use of each row (first_use)" >&2
 "$build/bench/first_use" --runs 11 --json "$out/first_use.json" >&2
 
-echo "== start-up and memory" >&2
-env -u QT_QPA_PLATFORM xvfb-run -a "$build/bench/startup" --runs 10 --memory 0 --memory largest \
-  --json "$out/startup_xcb.json" >&2
-QT_QPA_PLATFORM=offscreen "$build/bench/startup" --runs 10 --memory 0 --memory largest \
-  --json "$out/startup_offscreen.json" >&2
+echo "== start-up against a plain Qt window, and memory (startup)" >&2
+"$build/bench/startup" --runs 30 --memory 0 --memory largest --json "$out/startup.json" >&2
 
 /usr/bin/python3 bench/perf_table.py "$out"
