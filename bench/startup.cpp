@@ -723,13 +723,13 @@ int main(int argc, char** argv) {
         } else if (a == "--wm" && more) {
             wm = argv[++i];
         } else if (a == "--program" && more) {
-            const std::string spec = argv[++i];
-            const std::size_t eq = spec.find('=');
+            const std::string nameAndPath = argv[++i];
+            const std::size_t eq = nameAndPath.find('=');
             if (eq == std::string::npos) {
                 std::fprintf(stderr, "--program NAME=PATH\n");
                 return 2;
             }
-            programs.push_back({spec.substr(0, eq), spec.substr(eq + 1)});
+            programs.push_back({nameAndPath.substr(0, eq), nameAndPath.substr(eq + 1)});
         } else if (a == "--memory" && more) {
             memoryRows.emplace_back(argv[++i]);
         } else if (a == "--trace") {

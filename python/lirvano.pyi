@@ -32,7 +32,7 @@ def spell(number: SupportsIndex, lang: str | Language, *, stored: bool = False) 
     """The words of number (MIN ... MAX; not a bool or a float) in language lang.
 
     lang is a Language or a str as find_language() takes it, not an int row.
-    stored=True gives the converter's own text, blanks kept (for five languages
+    stored=True gives the converter's own text, blanks kept (for eight languages
     a transliteration for Lirvano's script fonts). Raises ValueError for a
     number out of range, TypeError for a non-int, LookupError for an unknown
     language.

@@ -458,7 +458,7 @@ PyMethodDef Functions[] = {
      "  chooser's caption ('русский') or the row in digits ('0'). Not an int row:\n"
      "  write languages()[row] or str(row).\n"
      "stored: False (default) for real Unicode letters without outer blanks;\n"
-     "  True for the converter's own text, blanks kept, which for five languages\n"
+     "  True for the converter's own text, blanks kept, which for eight languages\n"
      "  is a transliteration that reads right only in Lirvano's script fonts.\n\n"
      "Raises ValueError for a number outside the range (also 2**64 or 10**100),\n"
      "TypeError for a non-int (1.0, True, None, '21') or a lang of another type,\n"
