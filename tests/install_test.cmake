@@ -178,7 +178,12 @@ assert os.path.exists(os.path.join(here, "__init__.pyi")) and os.path.exists(os.
 assert "spell(number, lang, *, stored=False)" in pydoc.render_doc(lirvano, renderer=pydoc.plaintext)
 print(lirvano.spell(21, "ru"), lirvano.spell_range("en", 20, 22), lirvano.__version__)
 ]=])
-  run(${CMAKE_COMMAND} -E env PYTHONPATH=${root}/usr/lib/python3/dist-packages
+  # A module built with the sanitizers needs their run-time libraries loaded first.
+  set(preload)
+  if(PYTHON_PRELOAD)
+    set(preload LD_PRELOAD=${PYTHON_PRELOAD} ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  run(${CMAKE_COMMAND} -E env PYTHONPATH=${root}/usr/lib/python3/dist-packages ${preload}
       ${DEBIAN_PYTHON3} -B -s -c "${check}" ${root})
   if(NOT out STREQUAL "двадцать один ['twenty', 'twenty one'] ${VERSION}\n")
     message(FATAL_ERROR "the packaged module printed [${out}]")
