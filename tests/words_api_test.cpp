@@ -1,6 +1,7 @@
 // The public library, <lirvano/words.h>, against the converters it is built on:
-// its UTF-8 words are put together from pieces kept in UTF-8, so they are
-// checked here against the window's own UTF-16 path, row by row.
+// its UTF-8 and UTF-16 words are put together from pieces kept in those
+// encodings, so they are checked here against the window's own UTF-16 path,
+// row by row.
 #include <gtest/gtest.h>
 
 #include <lirvano/words.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "language_table.h"
@@ -32,12 +34,13 @@ std::string storedText(std::size_t row, std::int32_t n) {
 }
 
 // What the window's copy puts on the clipboard: real letters, no outer blanks.
-std::string copiedText(std::size_t row, std::int32_t n) {
+std::u16string copiedUtf16(std::size_t row, std::int32_t n) {
     std::u16string words;
     LanguageTable[row].converter(n, words);
     const std::u16string real = ToUnicode(row, words);
-    return test::utf8(std::u16string(trimmed(real)));
+    return std::u16string(trimmed(real));
 }
+std::string copiedText(std::size_t row, std::int32_t n) { return test::utf8(copiedUtf16(row, n)); }
 
 // A few thousand numbers: dense from 1, round ones, the range's ends and a
 // fixed random sample over the whole range.
@@ -70,6 +73,8 @@ TEST(WordsApi, EveryRowSpellsAsItsConverterAndTheWindowsCopy) {
         const std::size_t unicodeBound = wordsBound(row, Form::Unicode);
         EXPECT_LE(storedBound, maxWordsBytes);
         EXPECT_LE(unicodeBound, maxWordsBytes);
+        EXPECT_LE(wordsBoundUtf16(row, Form::Stored), maxWordsBytes);
+        EXPECT_LE(wordsBoundUtf16(row, Form::Unicode), maxWordsBytes);
         std::string appended = "x";
         std::size_t failures = 0;
         for (const std::int32_t n : numbers) {
@@ -90,6 +95,17 @@ TEST(WordsApi, EveryRowSpellsAsItsConverterAndTheWindowsCopy) {
             const WordsResult written = writeWords(buffer, buffer + sizeof buffer, language, n);
             ASSERT_EQ(written.ec, std::errc()) << n;
             EXPECT_EQ(std::string(buffer, written.ptr), copied) << n;
+
+            // UTF-16 from its own tables: the window's characters, unit for unit.
+            std::u16string stored16;
+            LanguageTable[row].converter(n, stored16);
+            char16_t units[maxWordsBytes];
+            for (const Form form : {Form::Unicode, Form::Stored}) {
+                const Utf16WordsResult written16 = writeWordsUtf16(units, units + maxWordsBytes, language, n, form);
+                ASSERT_EQ(written16.ec, std::errc()) << n;
+                EXPECT_EQ(std::u16string(units, written16.ptr), form == Form::Stored ? stored16 : copiedUtf16(row, n))
+                    << n << (form == Form::Stored ? " stored" : " unicode");
+            }
             if (appended.size() > 100000) appended.resize(1);
 
             if (::testing::Test::HasFailure() && ++failures > 5) return;
@@ -357,12 +373,39 @@ TEST(WordsApi, FindLanguageByLocaleTagOrCaptionInAnyCase) {
     }
 }
 
-// Like std::to_chars, writeWords succeeds whenever the words fit: in a buffer
-// of exactly their size, on every row and in both forms. A converter that
-// wrote a blank and took it back again needed one byte more (German digit
-// order at whole thousands: "zweitausend" fit only in 12 bytes). One byte
-// short, empty or null, the buffer is refused without a byte written past it.
-TEST(WordsApi, WriteWordsSucceedsWheneverTheWordsFit) {
+// The same words in UTF-16, written by writeWordsUtf16 into Char units.
+WordsResult writeIn(char* first, char* last, const Language& language, std::int32_t n, Form form) {
+    return writeWords(first, last, language, n, form);
+}
+Utf16WordsResult writeIn(char16_t* first, char16_t* last, const Language& language, std::int32_t n, Form form) {
+    return writeWordsUtf16(first, last, language, n, form);
+}
+std::u16string unitsOf(const std::string& utf8) {
+    std::u16string units;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? b : b & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        if (c >= 0x10000) {
+            units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            units.push_back(static_cast<char16_t>(c));
+        }
+        i += length;
+    }
+    return units;
+}
+
+// Like std::to_chars, writeWords and writeWordsUtf16 succeed whenever the
+// words fit: in a buffer of exactly their size, on every row and in both
+// forms. A converter that wrote a blank and took it back again needed one
+// byte more (German digit order at whole thousands: "zweitausend" fit only in
+// 12 bytes). One unit short, empty or null, the buffer is refused without a
+// unit written past it.
+template <class Char>
+void checkWriteSucceedsWheneverTheWordsFit() {
     // Whole thousands and millions, and a sample of whole thousands over the range.
     std::vector<std::int32_t> numbers;
     for (std::int32_t k = 1; k <= 100; ++k) numbers.push_back(k * 1000);
@@ -405,41 +448,50 @@ TEST(WordsApi, WriteWordsSucceedsWheneverTheWordsFit) {
             std::vector<std::int32_t> all = numbers;
             all.push_back(longest(language, form));
             for (const std::int32_t n : all) {
-                const std::string expected = words(language, n, form);
+                const std::string utf8 = words(language, n, form);
+                std::basic_string<Char> expected;
+                if constexpr (std::is_same_v<Char, char>) {
+                    expected = utf8;
+                } else {
+                    expected = unitsOf(utf8);
+                }
                 const std::size_t size = expected.size();
-                std::vector<char> buffer(size + 64, '#');
-                char* first = buffer.data();
+                std::vector<Char> buffer(size + 64, Char('#'));
+                Char* first = buffer.data();
                 const auto untouchedFrom = [&](std::size_t at) {
                     return std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(at), buffer.end(),
-                                       [](char b) { return b == '#'; });
+                                       [](Char b) { return b == Char('#'); });
                 };
 
-                WordsResult result = writeWords(first, first + size, language, n, form);
-                ASSERT_EQ(result.ec, std::errc()) << n << ": " << size << " bytes for \"" << expected << '"';
+                auto result = writeIn(first, first + size, language, n, form);
+                ASSERT_EQ(result.ec, std::errc()) << n << ": " << size << " units for \"" << utf8 << '"';
                 ASSERT_EQ(result.ptr, first + size) << n;
-                ASSERT_EQ(std::string(first, result.ptr), expected) << n;
+                ASSERT_TRUE(std::basic_string<Char>(first, result.ptr) == expected) << n << ": \"" << utf8 << '"';
                 ASSERT_TRUE(untouchedFrom(size)) << n;
 
                 if (size > 0) {
-                    std::fill(buffer.begin(), buffer.end(), '#');
-                    result = writeWords(first, first + size - 1, language, n, form);
+                    std::fill(buffer.begin(), buffer.end(), Char('#'));
+                    result = writeIn(first, first + size - 1, language, n, form);
                     ASSERT_EQ(result.ec, std::errc::value_too_large) << n;
                     ASSERT_EQ(result.ptr, first + size - 1) << n;
                     ASSERT_TRUE(untouchedFrom(size - 1)) << n;
                 }
-                std::fill(buffer.begin(), buffer.end(), '#');
-                result = writeWords(first, first, language, n, form);
+                std::fill(buffer.begin(), buffer.end(), Char('#'));
+                result = writeIn(first, first, language, n, form);
                 ASSERT_EQ(result.ec, std::errc::value_too_large) << n;
                 ASSERT_EQ(result.ptr, first) << n;
                 ASSERT_TRUE(untouchedFrom(0)) << n;
 
-                result = writeWords(nullptr, nullptr, language, n, form);
+                result = writeIn(static_cast<Char*>(nullptr), static_cast<Char*>(nullptr), language, n, form);
                 ASSERT_EQ(result.ec, std::errc::value_too_large) << n;
                 ASSERT_EQ(result.ptr, nullptr) << n;
             }
         }
     }
 }
+
+TEST(WordsApi, WriteWordsSucceedsWheneverTheWordsFit) { checkWriteSucceedsWheneverTheWordsFit<char>(); }
+TEST(WordsApi, WriteWordsUtf16SucceedsWheneverTheWordsFit) { checkWriteSucceedsWheneverTheWordsFit<char16_t>(); }
 
 // The first use of a row builds its UTF-8 tables; threads that all start at
 // once still get the same words as one thread would.

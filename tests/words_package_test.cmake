@@ -21,7 +21,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/run_command.cmake)
 # The consumer's lines for Russian 21, and its refusal of 0.
 function(check_consumer program)
   run(${program} ru 21)
-  set(expected "двадцать один\n[dwadzató odin ]\nдвадцать один\nRussian ${VERSION}\n")
+  set(expected "двадцать один\n[dwadzató odin ]\nдвадцать один\n13 UTF-16 units\nRussian ${VERSION}\n")
   if(NOT out STREQUAL expected)
     message(FATAL_ERROR "${program} ru 21 printed\n[${out}]\nexpected\n[${expected}]")
   endif()

@@ -116,6 +116,6 @@ void CzechWords(std::int32_t n, std::u16string& out) {
     CzechCompose(n, CzechTables().first, out);
 }
 
-const PieceWords CzechPieces{CzechTables, composeUtf8<CzechCompose<char, Utf8Writer>>};
+const PieceWords CzechPieces = LIRVANO_PIECE_WORDS(CzechTables, CzechCompose);
 
 }  // namespace lirvano

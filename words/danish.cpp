@@ -102,6 +102,6 @@ void DanishWords(std::int32_t n, std::u16string& out) {
     DanishCompose(n, DanishTables().first, out);
 }
 
-const PieceWords DanishPieces{DanishTables, composeUtf8<DanishCompose<char, Utf8Writer>>};
+const PieceWords DanishPieces = LIRVANO_PIECE_WORDS(DanishTables, DanishCompose);
 
 }  // namespace lirvano

@@ -76,6 +76,6 @@ void DigitSyllableWords(std::int32_t n, std::u16string& out) {
     DigitSyllableCompose(n, DigitSyllableTables().first, out);
 }
 
-const PieceWords DigitSyllablePieces{DigitSyllableTables, composeUtf8<DigitSyllableCompose<char, Utf8Writer>>};
+const PieceWords DigitSyllablePieces = LIRVANO_PIECE_WORDS(DigitSyllableTables, DigitSyllableCompose);
 
 }  // namespace lirvano

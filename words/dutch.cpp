@@ -113,6 +113,6 @@ void DutchWords(std::int32_t n, std::u16string& out) {
     DutchCompose(n, DutchTables().first, out);
 }
 
-const PieceWords DutchPieces{DutchTables, composeUtf8<DutchCompose<char, Utf8Writer>>};
+const PieceWords DutchPieces = LIRVANO_PIECE_WORDS(DutchTables, DutchCompose);
 
 }  // namespace lirvano

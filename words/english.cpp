@@ -111,6 +111,6 @@ void EnglishWords(std::int32_t n, std::u16string& out) {
     EnglishCompose(n, EnglishTables().first, out);
 }
 
-const PieceWords EnglishPieces{EnglishTables, composeUtf8<EnglishCompose<char, Utf8Writer>>};
+const PieceWords EnglishPieces = LIRVANO_PIECE_WORDS(EnglishTables, EnglishCompose);
 
 }  // namespace lirvano

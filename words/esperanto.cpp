@@ -89,6 +89,6 @@ void EsperantoWords(std::int32_t n, std::u16string& out) {
     EsperantoCompose(n, EsperantoTables().first, out);
 }
 
-const PieceWords EsperantoPieces{EsperantoTables, composeUtf8<EsperantoCompose<char, Utf8Writer>>};
+const PieceWords EsperantoPieces = LIRVANO_PIECE_WORDS(EsperantoTables, EsperantoCompose);
 
 }  // namespace lirvano

@@ -176,6 +176,6 @@ void FrenchWords(std::int32_t n, std::u16string& s) {
     FrenchCompose(n, FrenchTables().first, s);
 }
 
-const PieceWords FrenchPieces{FrenchTables, composeUtf8<FrenchCompose<char, Utf8Writer>>};
+const PieceWords FrenchPieces = LIRVANO_PIECE_WORDS(FrenchTables, FrenchCompose);
 
 }  // namespace lirvano

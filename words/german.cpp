@@ -103,6 +103,6 @@ void GermanWords(std::int32_t n, std::u16string& out) {
     composeZeroOneGroups(n, GermanTables().first, out);
 }
 
-const PieceWords GermanPieces{GermanTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
+const PieceWords GermanPieces = LIRVANO_PIECE_WORDS(GermanTables, composeZeroOneGroups);
 
 }  // namespace lirvano

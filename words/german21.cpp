@@ -88,6 +88,6 @@ void German21Words(std::int32_t n, std::u16string& out) {
     German21Compose(n, German21Tables().first, out);
 }
 
-const PieceWords German21Pieces{German21Tables, composeUtf8<German21Compose<char, Utf8Writer>>};
+const PieceWords German21Pieces = LIRVANO_PIECE_WORDS(German21Tables, German21Compose);
 
 }  // namespace lirvano

@@ -95,6 +95,6 @@ void GreekWords(std::int32_t n, std::u16string& out) {
     composeZeroOneGroups(n, GreekTables().first, out);
 }
 
-const PieceWords GreekPieces{GreekTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
+const PieceWords GreekPieces = LIRVANO_PIECE_WORDS(GreekTables, composeZeroOneGroups);
 
 }  // namespace lirvano

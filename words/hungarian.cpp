@@ -102,6 +102,6 @@ void HungarianWords(std::int32_t n, std::u16string& out) {
     composeZeroOneGroups(n, HungarianTables().first, out);
 }
 
-const PieceWords HungarianPieces{HungarianTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
+const PieceWords HungarianPieces = LIRVANO_PIECE_WORDS(HungarianTables, composeZeroOneGroups);
 
 }  // namespace lirvano

@@ -164,6 +164,6 @@ void ItalianWords(std::int32_t n, std::u16string& s) {
     ItalianCompose(n, ItalianTables().first, s);
 }
 
-const PieceWords ItalianPieces{ItalianTables, composeUtf8<ItalianCompose<char, Utf8Writer>>};
+const PieceWords ItalianPieces = LIRVANO_PIECE_WORDS(ItalianTables, ItalianCompose);
 
 }  // namespace lirvano

@@ -96,6 +96,6 @@ void JapaneseWords(std::int32_t n, std::u16string& s) {
     JapaneseCompose(n, JapaneseTables().first, s);
 }
 
-const PieceWords JapanesePieces{JapaneseTables, composeUtf8<JapaneseCompose<char, Utf8Writer>>};
+const PieceWords JapanesePieces = LIRVANO_PIECE_WORDS(JapaneseTables, JapaneseCompose);
 
 }  // namespace lirvano

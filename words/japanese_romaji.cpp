@@ -194,6 +194,6 @@ void JapaneseRomajiWords(std::int32_t n, std::u16string& s) {
     JapaneseRomajiCompose(n, JapaneseRomajiTables().first, s);
 }
 
-const PieceWords JapaneseRomajiPieces{JapaneseRomajiTables, composeUtf8<JapaneseRomajiCompose<char, Utf8Writer>>};
+const PieceWords JapaneseRomajiPieces = LIRVANO_PIECE_WORDS(JapaneseRomajiTables, JapaneseRomajiCompose);
 
 }  // namespace lirvano

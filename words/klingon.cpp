@@ -91,6 +91,6 @@ void KlingonWords(std::int32_t n, std::u16string& out) {
     composeZeroOneGroups(n, KlingonTables().first, out);
 }
 
-const PieceWords KlingonPieces{KlingonTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
+const PieceWords KlingonPieces = LIRVANO_PIECE_WORDS(KlingonTables, composeZeroOneGroups);
 
 }  // namespace lirvano

@@ -20,7 +20,7 @@ struct LanguageRow {
     const char* caption;  // UTF-8, as shown in the radio group
     WordConverter converter;
     const Decoding* decoding;        // from the stored words to real Unicode; null: they are already
-    const PieceWords* pieces;        // the converter's pieces, for its UTF-8 words
+    const PieceWords* pieces;        // the converter's pieces, for its UTF-8 and UTF-16 words
     const Respellings* respellings;  // words that the decoded letters alone misspell; null: none
 };
 

@@ -95,6 +95,6 @@ void LatinWords(std::int32_t n, std::u16string& out) {
     composeZeroOneGroups(n, LatinTables().first, out);
 }
 
-const PieceWords LatinPieces{LatinTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
+const PieceWords LatinPieces = LIRVANO_PIECE_WORDS(LatinTables, composeZeroOneGroups);
 
 }  // namespace lirvano

@@ -86,6 +86,6 @@ void LowGermanWords(std::int32_t n, std::u16string& out) {
     composeZeroOneGroups(n, LowGermanTables().first, out);
 }
 
-const PieceWords LowGermanPieces{LowGermanTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
+const PieceWords LowGermanPieces = LIRVANO_PIECE_WORDS(LowGermanTables, composeZeroOneGroups);
 
 }  // namespace lirvano

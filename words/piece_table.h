@@ -5,10 +5,10 @@
 // The texts come from the converter's own spelling functions, so a number
 // reads exactly as if it had been spelled word by word.
 //
-// The same texts are also kept as UTF-8 (as stored, and in real letters), and
-// each converter puts a number together with one function template for both,
-// so the UTF-8 words are the UTF-16 words byte for byte, without converting
-// any character per number.
+// The same texts are also kept in real letters, in UTF-16 and UTF-8, and each
+// converter puts a number together with one function template for every
+// encoding, so the UTF-8 words are the UTF-16 words character for character,
+// without converting any character per number.
 
 #include <algorithm>
 #include <array>
@@ -26,12 +26,16 @@
 
 namespace lirvano {
 
-// A UTF-8 text inside a piece table. Every UTF-8 table keeps Padding
-// readable bytes after its last text, so a text may be copied in whole blocks
-// that reach a little past its end; this type says a text comes from one.
+// Every piece table keeps 32 readable bytes after its last text, so that a
+// text may be copied in whole blocks that reach a little past its end.
+template <class Char>
+constexpr std::size_t TablePadding = 32 / sizeof(Char);
+
+// A UTF-8 text inside a piece table; this type says a text comes from one,
+// with the table's padding after it.
 class Utf8Text {
 public:
-    static constexpr std::size_t Padding = 32;
+    static constexpr std::size_t Padding = TablePadding<char>;
 
     constexpr Utf8Text(const char* data, std::size_t size) : data_(data), size_(size) {}
 
@@ -166,9 +170,9 @@ private:
     template <class>
     friend class BasicPieceTable;
 
-    // A UTF-8 table gets its padding (never part of a text).
+    // Every table gets its padding (never part of a text).
     void seal() {
-        if constexpr (std::is_same_v<Char, char>) chars_.resize(chars_.size() + Utf8Text::Padding);
+        chars_.resize(chars_.size() + TablePadding<Char>);
         chars_.shrink_to_fit();
     }
 
@@ -191,26 +195,32 @@ PieceTables tablesOf(const std::array<PieceTable, N>& tables) {
     return PieceTables{tables.data(), N};
 }
 
-// Where the UTF-8 words of a number go: the caller's memory, written straight
-// through. It shows the few members of std::u16string a converter's
-// putting-together function uses, so that one template serves both. Text
-// that would not fit is not written and marks the writer as overflowed.
-class Utf8Writer {
+// Where the words of a number go, in UTF-8 (char) or UTF-16 (char16_t): the
+// caller's memory, written straight through. It shows the few members of
+// std::u16string a converter's putting-together function uses, so that one
+// template serves every encoding. Every text comes from a piece table, whose
+// padding lets it be copied in whole blocks. Text that would not fit is not
+// written and marks the writer as overflowed.
+template <class Char>
+class PieceWriter {
 public:
-    Utf8Writer(char* first, char* last) : first_(first), next_(first), last_(last) {}
+    using Text = typename PieceText<Char>::type;
+    static constexpr std::size_t Block = TablePadding<Char>;
 
-    Utf8Writer& operator+=(Utf8Text text) {
+    PieceWriter(Char* first, Char* last) : first_(first), next_(first), last_(last) {}
+
+    PieceWriter& operator+=(Text text) {
         const std::size_t size = text.size();
         const std::size_t room = static_cast<std::size_t>(last_ - next_);
-        if (room >= size + Utf8Text::Padding) {
+        if (room >= size + Block) {
             // Whole blocks of a fixed size are a few moves, not a call to memcpy;
             // both the table and the room reach past the text's end. Most texts
             // take one block.
-            std::memcpy(next_, text.data(), Utf8Text::Padding);
-            for (std::size_t i = Utf8Text::Padding; i < size; i += Utf8Text::Padding)
-                std::memcpy(next_ + i, text.data() + i, Utf8Text::Padding);
+            std::memcpy(next_, text.data(), Block * sizeof(Char));
+            for (std::size_t i = Block; i < size; i += Block)
+                std::memcpy(next_ + i, text.data() + i, Block * sizeof(Char));
         } else if (room >= size) {
-            std::memcpy(next_, text.data(), size);
+            std::memcpy(next_, text.data(), size * sizeof(Char));
         } else {
             overflowed_ = true;
             return *this;
@@ -220,39 +230,50 @@ public:
     }
     // No back() or pop_back(): a text is written only when it belongs to the
     // words, so that words that fit the caller's buffer exactly are never
-    // refused for a byte that would have been taken back.
+    // refused for a unit that would have been taken back.
     bool empty() const { return next_ == first_; }
 
-    char* begin() const { return first_; }
-    char* end() const { return next_; }
+    Char* begin() const { return first_; }
+    Char* end() const { return next_; }
     bool overflowed() const { return overflowed_; }
 
 private:
-    char* first_;
-    char* next_;
-    char* last_;
+    Char* first_;
+    Char* next_;
+    Char* last_;
     bool overflowed_ = false;
 };
 
-// A converter seen from the UTF-8 side: the UTF-16 tables it keeps (built on
-// first use) and its putting-together function over UTF-8 copies of them,
-// which writes the words of n into [first, last) and returns their end, or
-// null when they do not fit. Outer blanks are kept; the caller decides what
-// to trim.
+using Utf8Writer = PieceWriter<char>;
+using Utf16Writer = PieceWriter<char16_t>;
+
+// A converter seen from outside: the UTF-16 tables it keeps (built on first
+// use) and its putting-together function over UTF-8 copies of them and over
+// UTF-16 tables in the same shape, which writes the words of n into
+// [first, last) and returns their end, or null when they do not fit. Outer
+// blanks are kept; the caller decides what to trim.
 struct PieceWords {
     PieceTables (*tables)();
-    char* (*compose)(std::int32_t n, const Utf8PieceTable* tables, char* first, char* last);
+    char* (*utf8)(std::int32_t n, const Utf8PieceTable* tables, char* first, char* last);
+    char16_t* (*utf16)(std::int32_t n, const PieceTable* tables, char16_t* first, char16_t* last);
 };
 
-// A converter's putting-together function for UTF-8 as PieceWords has it: its
-// writer is a local here, so once the function is inlined the writer lives
-// in registers and is not written back to memory after every text.
-template <void (*Compose)(std::int32_t, const Utf8PieceTable*, Utf8Writer&)>
-char* composeUtf8(std::int32_t n, const Utf8PieceTable* tables, char* first, char* last) {
-    Utf8Writer out(first, last);
+// A converter's putting-together function as PieceWords has it: its writer is
+// a local here, so once the function is inlined the writer lives in registers
+// and is not written back to memory after every text.
+template <class Char, void (*Compose)(std::int32_t, const BasicPieceTable<Char>*, PieceWriter<Char>&)>
+Char* composeInto(std::int32_t n, const BasicPieceTable<Char>* tables, Char* first, Char* last) {
+    PieceWriter<Char> out(first, last);
     Compose(n, tables, out);
     return out.overflowed() ? nullptr : out.end();
 }
+
+// The PieceWords of a converter whose putting-together function template is
+// Compose<Char, Out>.
+#define LIRVANO_PIECE_WORDS(tables, Compose)                                                                        \
+    PieceWords {                                                                                                    \
+        tables, composeInto<char, Compose<char, Utf8Writer>>, composeInto<char16_t, Compose<char16_t, Utf16Writer>> \
+    }
 
 // The tables most converters put a number together from: the words that the
 // millions (n / 1,000,000), the thousands group (n / 1000 % 1000) and the units

@@ -114,6 +114,6 @@ void PolishWords(std::int32_t n, std::u16string& s) {
     PolishCompose(n, PolishTables().first, s);
 }
 
-const PieceWords PolishPieces{PolishTables, composeUtf8<PolishCompose<char, Utf8Writer>>};
+const PieceWords PolishPieces = LIRVANO_PIECE_WORDS(PolishTables, PolishCompose);
 
 }  // namespace lirvano

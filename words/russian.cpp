@@ -121,6 +121,6 @@ void RussianWords(std::int32_t n, std::u16string& s) {
     RussianCompose(n, RussianTables().first, s);
 }
 
-const PieceWords RussianPieces{RussianTables, composeUtf8<RussianCompose<char, Utf8Writer>>};
+const PieceWords RussianPieces = LIRVANO_PIECE_WORDS(RussianTables, RussianCompose);
 
 }  // namespace lirvano

@@ -98,6 +98,6 @@ void SorbianWords(std::int32_t n, std::u16string& out) {
     composeZeroOneGroups(n, SorbianTables().first, out);
 }
 
-const PieceWords SorbianPieces{SorbianTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
+const PieceWords SorbianPieces = LIRVANO_PIECE_WORDS(SorbianTables, composeZeroOneGroups);
 
 }  // namespace lirvano

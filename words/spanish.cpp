@@ -188,6 +188,6 @@ void SpanishWords(std::int32_t n, std::u16string& out) {
     SpanishCompose(n, SpanishTables().first, out);
 }
 
-const PieceWords SpanishPieces{SpanishTables, composeUtf8<SpanishCompose<char, Utf8Writer>>};
+const PieceWords SpanishPieces = LIRVANO_PIECE_WORDS(SpanishTables, SpanishCompose);
 
 }  // namespace lirvano

@@ -74,6 +74,6 @@ void SwedishWords(std::int32_t n, std::u16string& out) {
     composeZeroOneGroups(n, SwedishTables().first, out);
 }
 
-const PieceWords SwedishPieces{SwedishTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
+const PieceWords SwedishPieces = LIRVANO_PIECE_WORDS(SwedishTables, composeZeroOneGroups);
 
 }  // namespace lirvano

@@ -86,6 +86,6 @@ void TurkishWords(std::int32_t n, std::u16string& out) {
     composeZeroOneGroups(n, TurkishTables().first, out);
 }
 
-const PieceWords TurkishPieces{TurkishTables, composeUtf8<composeZeroOneGroups<char, Utf8Writer>>};
+const PieceWords TurkishPieces = LIRVANO_PIECE_WORDS(TurkishTables, composeZeroOneGroups);
 
 }  // namespace lirvano

@@ -11,5 +11,7 @@ namespace lirvano {
 // `form`, worked out from the row's piece tables (every table's longest text,
 // as often as one number takes texts from it).
 std::size_t wordsBound(std::size_t row, Form form);
+// The same in UTF-16 code units.
+std::size_t wordsBoundUtf16(std::size_t row, Form form);
 
 }  // namespace lirvano

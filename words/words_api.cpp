@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "attributes.h"
@@ -46,92 +47,147 @@ inline void checkRange(std::int32_t n) {
     if (n < minNumber || n > maxNumber) throwOutOfRange(n);
 }
 
-// A row's converter tables in UTF-8 in one form, and the most bytes that any
-// 32-bit number's words take: every table's longest text, as often as one
-// number takes texts from it.
-struct Utf8Pieces {
-    char* (*compose)(std::int32_t n, const Utf8PieceTable* tables, char* first, char* last) = nullptr;
-    std::vector<Utf8PieceTable> tables;
+// A row's tables in real letters: decoded, then respelled, once; a number's
+// words are then copies as usual.
+PieceTable realLetters(const LanguageRow& language, const PieceTable& stored) {
+    std::u16string decoded;
+    std::size_t chars = 0;
+    for (std::size_t k = 0; k < stored.size(); ++k) chars += stored[static_cast<std::int64_t>(k)].size();
+    return PieceTable(
+        static_cast<int>(stored.size()),
+        [&](int k, std::u16string& text) {
+            decoded.assign(stored[k]);
+            decodeInPlace(language.decoding, decoded);
+            appendRespelled(text, language.respellings, decoded);
+        },
+        stored.uses(), chars + chars / 8);
+}
+
+// A row's words are real text as stored: the converter's own tables serve both forms.
+bool realAsStored(std::size_t row) {
+    return LanguageTable[row].decoding == nullptr && LanguageTable[row].respellings == nullptr;
+}
+
+// A row's converter tables in one encoding and form, and the most code units
+// that any 32-bit number's words take: every table's longest text, as often
+// as one number takes texts from it.
+template <class Char>
+struct Pieces {
+    Char* (*compose)(std::int32_t n, const BasicPieceTable<Char>* tables, Char* first, Char* last) = nullptr;
+    std::vector<BasicPieceTable<Char>> owned;  // when not the converter's own
+    const BasicPieceTable<Char>* tables = nullptr;
     std::size_t bound = 0;
 };
 
-Utf8Pieces utf8PiecesOf(std::size_t row, Form form) {
+Pieces<char> utf8PiecesOf(std::size_t row, Form form) {
     const LanguageRow& language = LanguageTable[row];
-    Utf8Pieces made;
-    made.compose = language.pieces->compose;
+    Pieces<char> made;
+    made.compose = language.pieces->utf8;
     const PieceTables source = language.pieces->tables();
-    made.tables.reserve(source.count);
+    made.owned.reserve(source.count);
     for (std::size_t i = 0; i < source.count; ++i) {
         const PieceTable& stored = source.first[i];
         if (form == Form::Stored) {
-            made.tables.push_back(stored.utf8(nullptr));
+            made.owned.push_back(stored.utf8(nullptr));
         } else if (language.respellings == nullptr) {
-            made.tables.push_back(stored.utf8(language.decoding));
+            made.owned.push_back(stored.utf8(language.decoding));
         } else {
-            // Respelled here, once: a number's words are then copies as usual.
-            std::u16string decoded;
-            std::size_t chars = 0;
-            for (std::size_t k = 0; k < stored.size(); ++k) chars += stored[static_cast<std::int64_t>(k)].size();
-            const PieceTable real(
-                static_cast<int>(stored.size()),
-                [&](int k, std::u16string& text) {
-                    decoded.assign(stored[k]);
-                    decodeInPlace(language.decoding, decoded);
-                    appendRespelled(text, language.respellings, decoded);
-                },
-                stored.uses(), chars + chars / 8);
-            made.tables.push_back(real.utf8(nullptr));
+            made.owned.push_back(realLetters(language, stored).utf8(nullptr));
         }
-        made.bound += made.tables.back().longest() * static_cast<std::size_t>(made.tables.back().uses());
+        made.bound += made.owned.back().longest() * static_cast<std::size_t>(made.owned.back().uses());
     }
+    made.tables = made.owned.data();
     return made;
 }
 
-// Made on first use, per row and form: a program that spells in one language
-// pays for that language only. Rows whose words are real text already (no
-// decoding, no respelling) use the stored set for both forms.
-std::array<std::array<std::optional<Utf8Pieces>, 2>, LanguageCount> Utf8Storage;
-std::array<std::array<std::atomic<const Utf8Pieces*>, 2>, LanguageCount> Utf8Ready;
-std::mutex Utf8Building;
+Pieces<char16_t> utf16PiecesOf(std::size_t row, Form form) {
+    const LanguageRow& language = LanguageTable[row];
+    Pieces<char16_t> made;
+    made.compose = language.pieces->utf16;
+    const PieceTables source = language.pieces->tables();
+    if (form == Form::Unicode) {
+        made.owned.reserve(source.count);
+        for (std::size_t i = 0; i < source.count; ++i) made.owned.push_back(realLetters(language, source.first[i]));
+        made.tables = made.owned.data();
+    } else {
+        made.tables = source.first;
+    }
+    for (std::size_t i = 0; i < source.count; ++i)
+        made.bound += made.tables[i].longest() * static_cast<std::size_t>(made.tables[i].uses());
+    return made;
+}
+
+Pieces<char> piecesOf(std::size_t row, Form form, char) { return utf8PiecesOf(row, form); }
+Pieces<char16_t> piecesOf(std::size_t row, Form form, char16_t) { return utf16PiecesOf(row, form); }
+
+// Made on first use, per row, form and encoding: a program that spells in one
+// language pays for that language only. Rows whose words are real text
+// already use the stored set for both forms.
+template <class Char>
+struct PieceStore {
+    std::array<std::array<std::optional<Pieces<Char>>, 2>, LanguageCount> storage;
+    std::array<std::array<std::atomic<const Pieces<Char>*>, 2>, LanguageCount> ready;
+};
+PieceStore<char> Utf8Store;
+PieceStore<char16_t> Utf16Store;
+std::mutex PiecesBuilding;
+
+template <class Char>
+PieceStore<Char>& storeOf() {
+    if constexpr (std::is_same_v<Char, char>) {
+        return Utf8Store;
+    } else {
+        return Utf16Store;
+    }
+}
 
 std::size_t formIndex(Form form) { return form == Form::Unicode ? 1 : 0; }
 
-// With Utf8Building held.
-const Utf8Pieces* buildUtf8Pieces(std::size_t row, Form form) {
-    std::atomic<const Utf8Pieces*>& ready = Utf8Ready[row][formIndex(form)];
-    if (const Utf8Pieces* made = ready.load(std::memory_order_relaxed)) return made;
-    const Utf8Pieces* made = nullptr;
-    if (form == Form::Unicode && LanguageTable[row].decoding == nullptr && LanguageTable[row].respellings == nullptr) {
-        made = buildUtf8Pieces(row, Form::Stored);
+// With PiecesBuilding held.
+template <class Char>
+const Pieces<Char>* buildPieces(std::size_t row, Form form) {
+    PieceStore<Char>& store = storeOf<Char>();
+    std::atomic<const Pieces<Char>*>& ready = store.ready[row][formIndex(form)];
+    if (const Pieces<Char>* made = ready.load(std::memory_order_relaxed)) return made;
+    const Pieces<Char>* made = nullptr;
+    if (form == Form::Unicode && realAsStored(row)) {
+        made = buildPieces<Char>(row, Form::Stored);
     } else {
-        made = &Utf8Storage[row][formIndex(form)].emplace(utf8PiecesOf(row, form));
+        made = &store.storage[row][formIndex(form)].emplace(piecesOf(row, form, Char()));
     }
     ready.store(made, std::memory_order_release);
     return made;
 }
 
-inline const Utf8Pieces& utf8Pieces(std::size_t row, Form form) {
-    if (const Utf8Pieces* made = Utf8Ready[row][formIndex(form)].load(std::memory_order_acquire)) return *made;
-    const std::lock_guard<std::mutex> lock(Utf8Building);
-    return *buildUtf8Pieces(row, form);
+template <class Char>
+inline const Pieces<Char>& piecesFor(std::size_t row, Form form) {
+    if (const Pieces<Char>* made = storeOf<Char>().ready[row][formIndex(form)].load(std::memory_order_acquire))
+        return *made;
+    const std::lock_guard<std::mutex> lock(PiecesBuilding);
+    return *buildPieces<Char>(row, form);
 }
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+// In UTF-8 and UTF-16 alike, a character at or below U+0020 is one unit at or
+// below 0x20, and no other unit is.
+template <class Char>
+bool isBlank(Char c) {
+    return static_cast<std::make_unsigned_t<Char>>(c) <= 0x20;
+}
 
 // Puts the words of n together in [first, last) and returns them: trimmed of
-// their outer blanks in the Unicode form (in UTF-8 a character at or below
-// U+0020 is one byte at or below 0x20, and no other byte is), or a view
-// without data when they do not fit.
-inline std::string_view compose(std::size_t row, std::int32_t n, Form form, char* first, char* last) {
-    const Utf8Pieces& pieces = utf8Pieces(row, form);
-    const char* end = pieces.compose(n, pieces.tables.data(), first, last);
-    if (end == nullptr) return std::string_view();
-    const char* begin = first;
+// their outer blanks in the Unicode form, or a view without data when they do
+// not fit.
+template <class Char>
+inline std::basic_string_view<Char> compose(std::size_t row, std::int32_t n, Form form, Char* first, Char* last) {
+    const Pieces<Char>& pieces = piecesFor<Char>(row, form);
+    const Char* end = pieces.compose(n, pieces.tables, first, last);
+    if (end == nullptr) return std::basic_string_view<Char>();
+    const Char* begin = first;
     if (form == Form::Unicode) {
         while (begin != end && isBlank(*begin)) ++begin;
         while (end != begin && isBlank(end[-1])) --end;
     }
-    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+    return std::basic_string_view<Char>(begin, static_cast<std::size_t>(end - begin));
 }
 
 }  // namespace
@@ -285,7 +341,7 @@ namespace {
 // The words go together on the stack first: a std::string cannot be written
 // past its size. maxWordsBytes always suffice (wordsBound, tested).
 inline void append(std::string& out, std::size_t row, std::int32_t n, Form form) {
-    char buffer[maxWordsBytes + Utf8Text::Padding];
+    char buffer[maxWordsBytes + TablePadding<char>];
     const std::string_view words = compose(row, n, form, buffer, buffer + sizeof buffer);
     out.append(words.data(), words.size());
 }
@@ -315,31 +371,57 @@ std::string spellStored(const Language& language, std::int32_t n) {
 
 namespace {
 
+template <class Char>
+struct ResultOf;
+template <>
+struct ResultOf<char> {
+    using type = WordsResult;
+};
+template <>
+struct ResultOf<char16_t> {
+    using type = Utf16WordsResult;
+};
+template <class Char>
+using BasicWordsResult = typename ResultOf<Char>::type;
+
 // The words did not fit in [first, last) with their outer blanks; without them
-// they may. Out of writeWords' way: it keeps no such buffer on its stack.
-LIRVANO_NOINLINE WordsResult writeTrimmedOnly(char* first, char* last, std::size_t row, std::int32_t n, Form form) {
+// they may. Out of the writers' way: they keep no such buffer on their stack.
+template <class Char>
+LIRVANO_NOINLINE BasicWordsResult<Char> writeTrimmedOnly(Char* first, Char* last, std::size_t row, std::int32_t n,
+                                                         Form form) {
     if (form != Form::Unicode) return {last, std::errc::value_too_large};
-    char buffer[maxWordsBytes + Utf8Text::Padding];
-    const std::string_view words = compose(row, n, form, buffer, buffer + sizeof buffer);
+    Char buffer[maxWordsBytes + TablePadding<Char>];
+    const std::basic_string_view<Char> words =
+        compose(row, n, form, buffer, buffer + maxWordsBytes + TablePadding<Char>);
     if (words.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
-    std::memcpy(first, words.data(), words.size());
+    std::memcpy(first, words.data(), words.size() * sizeof(Char));
+    return {first + words.size(), std::errc()};
+}
+
+template <class Char>
+inline BasicWordsResult<Char> write(Char* first, Char* last, const Language& language, std::int32_t n, Form form) {
+    checkRange(n);
+    const std::size_t row = rowIndex(language);
+    if (first == nullptr || last < first) return {last, std::errc::value_too_large};
+    const std::basic_string_view<Char> words = compose(row, n, form, first, last);
+    if (words.data() == nullptr) return writeTrimmedOnly(first, last, row, n, form);
+    // Trimming may have left blanks in front: move the words to the start.
+    if (words.data() != first) std::memmove(first, words.data(), words.size() * sizeof(Char));
     return {first + words.size(), std::errc()};
 }
 
 }  // namespace
 
 WordsResult writeWords(char* first, char* last, const Language& language, std::int32_t n, Form form) {
-    checkRange(n);
-    const std::size_t row = rowIndex(language);
-    if (first == nullptr || last < first) return {last, std::errc::value_too_large};
-    const std::string_view words = compose(row, n, form, first, last);
-    if (words.data() == nullptr) return writeTrimmedOnly(first, last, row, n, form);
-    // Trimming may have left blanks in front: move the words to the start.
-    if (words.data() != first) std::memmove(first, words.data(), words.size());
-    return {first + words.size(), std::errc()};
+    return write(first, last, language, n, form);
 }
 
-std::size_t wordsBound(std::size_t row, Form form) { return utf8Pieces(row, form).bound; }
+Utf16WordsResult writeWordsUtf16(char16_t* first, char16_t* last, const Language& language, std::int32_t n, Form form) {
+    return write(first, last, language, n, form);
+}
+
+std::size_t wordsBound(std::size_t row, Form form) { return piecesFor<char>(row, form).bound; }
+std::size_t wordsBoundUtf16(std::size_t row, Form form) { return piecesFor<char16_t>(row, form).bound; }
 
 const char* version() noexcept { return LIRVANO_VERSION; }
 

@@ -1,6 +1,7 @@
 // Spells a number in a language, as a program using the installed library
 // would: consumer LANGUAGE NUMBER prints the words in real letters, then as
-// stored, then the same words written into a buffer, one a line.
+// stored, then the same words written into a buffer, one a line, and how many
+// UTF-16 units they take.
 #include <lirvano/words.h>
 
 #include <cstdio>
@@ -24,7 +25,11 @@ int main(int argc, char* argv[]) {
         char buffer[lirvano::maxWordsBytes];
         const lirvano::WordsResult written = lirvano::writeWords(buffer, buffer + sizeof buffer, *language, n);
         lines.append(buffer, written.ptr);
-        std::printf("%s\n%s %s\n", lines.c_str(), language->englishName, lirvano::version());
+        char16_t units[lirvano::maxWordsBytes];
+        const lirvano::Utf16WordsResult written16 =
+            lirvano::writeWordsUtf16(units, units + lirvano::maxWordsBytes, *language, n);
+        std::printf("%s\n%d UTF-16 units\n%s %s\n", lines.c_str(), static_cast<int>(written16.ptr - units),
+                    language->englishName, lirvano::version());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

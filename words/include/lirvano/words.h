@@ -107,6 +107,19 @@ struct WordsResult {
 WordsResult writeWords(char* first, char* last, const Language& language, std::int32_t n, Form form = Form::Unicode);
 constexpr std::size_t maxWordsBytes = 512;
 
+// Like writeWords, in UTF-16: for programs whose strings are UTF-16 (Qt's
+// QString, ICU, Java, JavaScript, Windows) or that make strings of their own
+// from code units (the Python module), without decoding UTF-8 per number. The
+// same characters, written from tables kept in UTF-16, and as fast. The size
+// is in code units; maxWordsBytes code units always suffice, since no
+// character takes more UTF-16 units than UTF-8 bytes.
+struct Utf16WordsResult {
+    char16_t* ptr;
+    std::errc ec;
+};
+Utf16WordsResult writeWordsUtf16(char16_t* first, char16_t* last, const Language& language, std::int32_t n,
+                                 Form form = Form::Unicode);
+
 // Like appendWords for any 32-bit n, unchecked: the converter's own result,
 // which outside minNumber ... maxNumber may be empty or ignore the digits above
 // the millions. For checks and experiments; throws only std::invalid_argument
