@@ -4,11 +4,12 @@
 //
 //   words_loop --random
 //       prints the random numbers of bench/numbers.h, one a line;
-//   words_loop [--stored] [--passes N] ROW START STOP
+//   words_loop [--stored] [--utf16] [--passes N] ROW START STOP
 //       writes the words of START ... STOP-1 one by one into a buffer on the
-//       stack with writeWords (what spell_range does before it makes each
-//       str), N passes (default 5) after one untimed pass; prints each pass's
-//       CPU time per number in ns, one a line.
+//       stack with writeWords (or, with --utf16, writeWordsUtf16: what
+//       spell_range does before it makes each str), N passes (default 5) after
+//       one untimed pass; prints each pass's CPU time per number in ns, one a
+//       line.
 #include <lirvano/words.h>
 
 #include <time.h>
@@ -29,7 +30,7 @@ double threadCpuNs() {
 }
 
 int usage() {
-    std::fputs("usage: words_loop --random | words_loop [--stored] [--passes N] ROW START STOP\n", stderr);
+    std::fputs("usage: words_loop --random | words_loop [--stored] [--utf16] [--passes N] ROW START STOP\n", stderr);
     return 2;
 }
 
@@ -38,6 +39,7 @@ int usage() {
 int main(int argc, char* argv[]) {
     lirvano::Form form = lirvano::Form::Unicode;
     int passes = 5;
+    bool utf16 = false;
     const char* operands[3] = {};
     int operandCount = 0;
     for (int i = 1; i < argc; ++i) {
@@ -46,6 +48,8 @@ int main(int argc, char* argv[]) {
             return 0;
         } else if (std::strcmp(argv[i], "--stored") == 0) {
             form = lirvano::Form::Stored;
+        } else if (std::strcmp(argv[i], "--utf16") == 0) {
+            utf16 = true;
         } else if (std::strcmp(argv[i], "--passes") == 0 && i + 1 < argc) {
             passes = std::atoi(argv[++i]);
         } else if (operandCount < 3) {
@@ -61,13 +65,22 @@ int main(int argc, char* argv[]) {
         return usage();
 
     char buffer[lirvano::maxWordsBytes];
+    char16_t units[lirvano::maxWordsBytes];
     std::size_t bytes = 0;  // used below, so that no pass is optimised away
     for (int pass = 0; pass <= passes; ++pass) {
         const double t0 = threadCpuNs();
-        for (long n = start; n < stop; ++n) {
-            const lirvano::WordsResult words =
-                lirvano::writeWords(buffer, buffer + sizeof buffer, *language, static_cast<std::int32_t>(n), form);
-            bytes += static_cast<std::size_t>(words.ptr - buffer);
+        if (utf16) {
+            for (long n = start; n < stop; ++n) {
+                const lirvano::Utf16WordsResult words = lirvano::writeWordsUtf16(
+                    units, units + lirvano::maxWordsBytes, *language, static_cast<std::int32_t>(n), form);
+                bytes += static_cast<std::size_t>(words.ptr - units);
+            }
+        } else {
+            for (long n = start; n < stop; ++n) {
+                const lirvano::WordsResult words =
+                    lirvano::writeWords(buffer, buffer + sizeof buffer, *language, static_cast<std::int32_t>(n), form);
+                bytes += static_cast<std::size_t>(words.ptr - buffer);
+            }
         }
         const double t1 = threadCpuNs();
         if (pass > 0) std::printf("%.2f\n", (t1 - t0) / static_cast<double>(stop - start));

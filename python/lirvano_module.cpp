@@ -253,101 +253,69 @@ const lirvano::Language* readLanguage(const char* function, PyObject* value) {
 
 // --- Words to str -------------------------------------------------------------------
 
-// Room for the words of any number, and two bytes more that the decoding below
-// may read past them (set to 0 after each number's words).
-constexpr std::size_t BufferBytes = lirvano::maxWordsBytes + 2;
-
-// The str of the library's words, which are valid UTF-8 (its own tables), in
-// text[0, size); text[size] and text[size + 1] must be readable. Python keeps a
-// str in the narrowest of 1, 2 or 4 bytes a character that holds it, so the
-// widest byte decides first: below 0x80 the bytes are the str; below 0xE0
-// (Latin, Cyrillic, Greek: characters of one or two bytes) a short loop
-// decodes them; else the general one. Both write UCS-2 on the stack, which is
-// then copied. In Cyrillic or Greek this takes about half the time of
-// PyUnicode_DecodeUTF8, which grows its result as it meets wider characters.
-// Invalid UTF-8 gives wrong characters, never a read or write out of bounds.
-PyObject* wordsToStr(const char* text, std::size_t size) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-    unsigned char widest = 0;
-    for (std::size_t i = 0; i < size; ++i) widest = bytes[i] > widest ? bytes[i] : widest;
-    if (widest < 0x80) {
-        PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(size), 0x7F);
-        if (str != nullptr) std::memcpy(PyUnicode_DATA(str), text, size);
-        return str;
-    }
-    if (widest >= 0xF0) return PyUnicode_DecodeUTF8(text, static_cast<Py_ssize_t>(size), nullptr);
-
-    Py_UCS2 units[lirvano::maxWordsBytes];
-    std::size_t count = 0;
-    unsigned all = 0;  // every character ORed: above 0xFF exactly when one is
-    if (widest < 0xE0) {
-        for (std::size_t i = 0; i < size;) {
-            const unsigned c = bytes[i];
-            const unsigned two = c >> 7;  // a lead byte (or, invalid, a continuation byte)
-            const unsigned character = two != 0 ? ((c & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu) : c;
-            units[count++] = static_cast<Py_UCS2>(character);
-            all |= character;
-            i += 1 + two;
-        }
-    } else {
-        for (std::size_t i = 0; i < size;) {
-            unsigned c = bytes[i];
-            if (c < 0x80) {
-                i += 1;
-            } else if (c < 0xE0) {
-                c = ((c & 0x1Fu) << 6) | (bytes[i + 1] & 0x3Fu);
-                i += 2;
-            } else {
-                c = ((c & 0x0Fu) << 12) | ((bytes[i + 1] & 0x3Fu) << 6) | (bytes[i + 2] & 0x3Fu);
-                i += 3;
+// The str of the library's words in UTF-16, units[0, count). Python keeps a
+// str in the narrowest of 1, 2 or 4 bytes a character that holds it, so all
+// units ORed together decide: below 0x80 or 0x100 each unit is narrowed to a
+// byte, else (Cyrillic, Greek, most of Polish and Czech, kana and kanji) the
+// units are the str's own. Both loops are straight copies the compiler
+// vectorises; a surrogate pair, should the library ever write one, is left to
+// Python's own decoder.
+PyObject* unitsToStr(const char16_t* units, std::size_t count) {
+    unsigned all = 0;
+    for (std::size_t i = 0; i < count; ++i) all |= units[i];
+    if (all >= 0xD800) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (units[i] >= 0xD800 && units[i] <= 0xDFFF) {
+                int littleEndian = -1;
+                return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(units),
+                                             static_cast<Py_ssize_t>(count * sizeof(char16_t)), nullptr, &littleEndian);
             }
-            units[count++] = static_cast<Py_UCS2>(c);
-            all |= c;
         }
     }
-    PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(count), all > 0xFF ? 0xFFFF : 0xFF);
+    const Py_UCS4 widest = all < 0x80 ? 0x7F : all < 0x100 ? 0xFF : 0xFFFF;
+    PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(count), widest);
     if (str == nullptr) return nullptr;
-    if (all > 0xFF) {
-        std::memcpy(PyUnicode_2BYTE_DATA(str), units, count * sizeof(Py_UCS2));
+    if (widest == 0xFFFF) {
+        static_assert(sizeof(Py_UCS2) == sizeof(char16_t), "a UTF-16 unit is a UCS-2 character");
+        std::memcpy(PyUnicode_2BYTE_DATA(str), units, count * sizeof(char16_t));
     } else {
         Py_UCS1* out = PyUnicode_1BYTE_DATA(str);
-        for (std::size_t k = 0; k < count; ++k) out[k] = static_cast<Py_UCS1>(units[k]);
+        for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<Py_UCS1>(units[i]);
     }
     return str;
 }
 
 // The str of n's words.
-inline PyObject* spellToStr(char* buffer, const lirvano::Language& language, std::int32_t n, lirvano::Form form) {
-    char* const end = lirvano::writeWords(buffer, buffer + lirvano::maxWordsBytes, language, n, form).ptr;
-    end[0] = end[1] = 0;
-    return wordsToStr(buffer, static_cast<std::size_t>(end - buffer));
+inline PyObject* spellToStr(const lirvano::Language& language, std::int32_t n, lirvano::Form form) {
+    char16_t units[lirvano::maxWordsBytes];
+    const char16_t* const end = lirvano::writeWordsUtf16(units, units + lirvano::maxWordsBytes, language, n, form).ptr;
+    return unitsToStr(units, static_cast<std::size_t>(end - units));
 }
 
 // The words of up to ChunkNumbers consecutive numbers, one after the other:
-// number i's in bytes[ends[i], ends[i + 1]), and two bytes more after the last
-// for wordsToStr. 4 KiB hold some 20 of the longest words, 70 of the usual.
-constexpr std::size_t ChunkBytes = 4096;
+// number i's in units[ends[i], ends[i + 1]). 8 KiB hold some 20 of the longest
+// words, 100 of the usual.
+constexpr std::size_t ChunkUnits = 4096;
 constexpr int ChunkNumbers = 256;
-static_assert(ChunkBytes >= BufferBytes, "a chunk holds the words of any number");
+static_assert(ChunkUnits >= lirvano::maxWordsBytes, "a chunk holds the words of any number");
 struct Chunk {
-    char bytes[ChunkBytes];
+    char16_t units[ChunkUnits];
     std::uint16_t ends[ChunkNumbers + 1];
 };
 
 // Writes the words of first, first + 1, ... into chunk while they fit, at
 // most `wanted` numbers (at least one); returns how many. Needs no GIL.
 int fillChunk(Chunk& chunk, const lirvano::Language& language, std::int32_t first, int wanted, lirvano::Form form) {
-    char* p = chunk.bytes;
-    char* const last = chunk.bytes + ChunkBytes - 2;
+    char16_t* p = chunk.units;
+    char16_t* const last = chunk.units + ChunkUnits;
     chunk.ends[0] = 0;
     int made = 0;
     while (made < wanted) {
-        const lirvano::WordsResult words = lirvano::writeWords(p, last, language, first + made, form);
+        const lirvano::Utf16WordsResult words = lirvano::writeWordsUtf16(p, last, language, first + made, form);
         if (words.ec != std::errc()) break;  // full: this number starts the next chunk
         p = words.ptr;
-        chunk.ends[++made] = static_cast<std::uint16_t>(p - chunk.bytes);
+        chunk.ends[++made] = static_cast<std::uint16_t>(p - chunk.units);
     }
-    p[0] = p[1] = 0;
     return made;
 }
 
@@ -375,9 +343,8 @@ PyObject* spell(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kw
     const lirvano::Language* language = readLanguage("spell", values[1]);
     lirvano::Form form{};
     if (language == nullptr || !readForm("spell", values[2], form)) return nullptr;
-    char buffer[BufferBytes];
     try {
-        return spellToStr(buffer, *language, static_cast<std::int32_t>(n), form);
+        return spellToStr(*language, static_cast<std::int32_t>(n), form);
     } catch (...) {
         setErrorFromException();
         return nullptr;
@@ -416,7 +383,7 @@ PyObject* spellRange(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
             }
             Py_END_ALLOW_THREADS if (failure) std::rethrow_exception(failure);
             for (int i = 0; i < made; ++i) {
-                PyObject* text = wordsToStr(chunk.bytes + chunk.ends[i],
+                PyObject* text = unitsToStr(chunk.units + chunk.ends[i],
                                             static_cast<std::size_t>(chunk.ends[i + 1] - chunk.ends[i]));
                 if (text == nullptr) return nullptr;
                 PyList_SET_ITEM(list.ptr(), done + i, text);

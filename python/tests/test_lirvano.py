@@ -33,9 +33,17 @@ def tool(*args, stdin=None):
     return subprocess.run([TOOL, *args], input=stdin, capture_output=True, check=True).stdout
 
 
-def lines(numbers, words):
-    """What lirvano-words prints for these numbers and their words."""
-    return "".join(f"{n}\t{w}\n" for n, w in zip(numbers, words)).encode()
+def printed_words(numbers, printed):
+    """The words of lirvano-words' lines for these numbers, as str made by Python's own decoder.
+
+    Compared as str, not as bytes: a str the module makes in a wider form than its
+    characters need encodes to the right bytes, but is not equal to the same text."""
+    words = []
+    for n, line in zip(numbers, printed.decode().split("\n")[:-1], strict=True):
+        number, text = line.split("\t", 1)
+        assert number == str(n), line
+        words.append(text)
+    return words
 
 
 class Index:
@@ -143,7 +151,7 @@ class BadArguments(unittest.TestCase):
 
 
 class AgainstTheTool(unittest.TestCase):
-    """For every row and both forms, the module's words are lirvano-words' words, byte for byte."""
+    """For every row and both forms, the module's words are lirvano-words' words, character for character."""
 
     def test_every_row(self):
         for language in lirvano.languages():
@@ -151,15 +159,13 @@ class AgainstTheTool(unittest.TestCase):
                 option = ["--stored"] if stored else []
                 with self.subTest(row=language.row, code=language.code, stored=stored):
                     for start, stop in RANGES:
-                        expected = tool(*option, str(language.row), str(start), str(stop - 1))
                         numbers = range(start, stop)
-                        self.assertEqual(lines(numbers, lirvano.spell_range(language, start, stop, stored=stored)),
-                                         expected)
-                        self.assertEqual(lines(numbers, [lirvano.spell(n, language.code, stored=stored)
-                                                         for n in numbers]), expected)
-                    expected = tool(*option, str(language.row), stdin="".join(f"{n}\n" for n in SCATTERED).encode())
-                    self.assertEqual(lines(SCATTERED, [lirvano.spell(n, language, stored=stored) for n in SCATTERED]),
-                                     expected)
+                        expected = printed_words(numbers, tool(*option, str(language.row), str(start), str(stop - 1)))
+                        self.assertEqual(lirvano.spell_range(language, start, stop, stored=stored), expected)
+                        self.assertEqual([lirvano.spell(n, language.code, stored=stored) for n in numbers], expected)
+                    printed = tool(*option, str(language.row), stdin="".join(f"{n}\n" for n in SCATTERED).encode())
+                    self.assertEqual([lirvano.spell(n, language, stored=stored) for n in SCATTERED],
+                                     printed_words(SCATTERED, printed))
 
 
 class Languages(unittest.TestCase):
