@@ -32,6 +32,7 @@ touch of each 4 KiB page costs a page fault. --warm-memory first makes 64 MiB
 of small objects and keeps one in every 1 MiB: Python keeps those arenas, and
 the strs made later go into their pages, touched already. The timings then
 leave the page faults out (as in a long-running program whose heap has room).
+What a fresh page costs on the machine is measured at the end and printed.
 """
 
 import argparse
@@ -101,6 +102,21 @@ def time_cpp(loop, row, start, stop):
     return float(out.split()[0]) * 1e-9
 
 
+def fresh_page_microseconds(pages=4096):
+    """What the first write to a fresh 4 KiB page of anonymous memory costs here, in µs
+    of this process's CPU time: the price of each page of new strs that Python's
+    allocator has to map first."""
+    import mmap
+    size = pages * mmap.PAGESIZE
+    memory = mmap.mmap(-1, size)
+    start = time.process_time()
+    for offset in range(0, size, mmap.PAGESIZE):
+        memory[offset] = 1
+    seconds = time.process_time() - start
+    memory.close()
+    return seconds / pages * 1e6
+
+
 def sample(numbers, count):
     """count numbers spread evenly over the list (all of it when count is None)."""
     if count is None or count >= len(numbers):
@@ -165,6 +181,7 @@ def main():
             samples[row].append(s)
         print(f"repetition {repeat + 1} of {args.repeats} done", file=sys.stderr)
     load_end = os.getloadavg()
+    page_us = statistics.median(fresh_page_microseconds() for _ in range(3))
 
     def median(row, key):
         return statistics.median(s[key] for s in samples[row])
@@ -214,14 +231,16 @@ def main():
     largest = max(max(r["first_range_cpp"], r["top_range_cpp"]) for r in results)
     memory = ("64 MiB of Python's arenas kept mapped and touched (--warm-memory)" if warm
               else "Python's memory as it comes (page faults included)")
-    print(f"\nLargest spell_range / C++ loop: {largest:.2f} (goal ≤ {GOAL_RANGE_CPP:.0f}); {memory}. "
+    print(f"\nLargest spell_range / C++ loop: {largest:.2f} (goal ≤ {GOAL_RANGE_CPP:.0f}); {memory}; "
+          f"a fresh 4 KiB page costs {page_us:.2f} µs on this machine. "
           f"{args.repeats} repetitions; load average at the start: {', '.join(f'{x:.1f}' for x in load_start)}; "
           f"at the end: {', '.join(f'{x:.1f}' for x in load_end)}.")
 
     if args.json:
         with open(args.json, "w", encoding="utf-8") as f:
             json.dump({"results": results, "samples": samples, "repeats": args.repeats, "warm_memory": args.warm_memory,
-                       "count": args.count, "load_start": load_start, "load_end": load_end}, f, indent=1)
+                       "count": args.count, "load_start": load_start, "load_end": load_end,
+                       "fresh_page_us": page_us}, f, indent=1)
 
 
 if __name__ == "__main__":

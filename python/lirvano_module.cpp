@@ -266,9 +266,9 @@ PyObject* unitsToStr(const char16_t* units, std::size_t count) {
     if (all >= 0xD800) {
         for (std::size_t i = 0; i < count; ++i) {
             if (units[i] >= 0xD800 && units[i] <= 0xDFFF) {
-                int littleEndian = -1;
+                int nativeOrder = PY_BIG_ENDIAN ? 1 : -1;  // and a leading U+FEFF is a character
                 return PyUnicode_DecodeUTF16(reinterpret_cast<const char*>(units),
-                                             static_cast<Py_ssize_t>(count * sizeof(char16_t)), nullptr, &littleEndian);
+                                             static_cast<Py_ssize_t>(count * sizeof(char16_t)), nullptr, &nativeOrder);
             }
         }
     }
