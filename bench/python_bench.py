@@ -20,6 +20,9 @@ and within it these, each timed on its own in this process's CPU time
             same numbers in C++ (one pass after an untimed one, its own CPU time)
   top       spell_range and words_loop again on the last 25,000 numbers,
             999,975,000 ... 999,999,999: nine digits, as nearly all random ones
+  strs      the same strs made alone, from the words' UTF-16 units written
+            beforehand, by the module's own code (str_floor, bench/str_floor.cpp,
+            built beside words_loop): Python's price of spell_range's list
   decode    Python alone making the same strs: list(map(bytes.decode, words))
             over the words' UTF-8 bytes, held in memory (for both ranges)
 spell_range's list is deleted after its timing, outside it. Every ratio is taken
@@ -36,6 +39,8 @@ What a fresh page costs on the machine is measured at the end and printed.
 """
 
 import argparse
+import array
+import itertools
 import json
 import os
 import random
@@ -89,6 +94,19 @@ def time_range(code, start, stop):
     return seconds / (stop - start)
 
 
+def time_floor(floor, units):
+    holder = []
+    seconds = cpu_seconds(lambda: holder.append(floor.strs(*units)))
+    del holder
+    return seconds / (len(units[1]) // 4)
+
+
+def utf16_units(words):
+    """The words' UTF-16 units in the machine's byte order, and where each ends, for str_floor."""
+    ends = array.array("I", itertools.accumulate(len(w.encode("utf-16-le")) // 2 for w in words))
+    return "".join(words).encode("utf-16-le" if sys.byteorder == "little" else "utf-16-be"), ends.tobytes()
+
+
 def time_decode(encoded):
     holder = []
     seconds = cpu_seconds(lambda: holder.append(list(map(bytes.decode, encoded))))
@@ -136,6 +154,12 @@ def main():
                         help="keep 64 MiB of Python's small-object arenas mapped and touched, so that no timing "
                              "pays a page fault")
     args = parser.parse_args()
+    # str_floor (bench/str_floor.cpp) is built beside words_loop where the module is.
+    sys.path.insert(0, os.path.dirname(os.path.abspath(args.loop)))
+    try:
+        import str_floor as floor
+    except ImportError:
+        floor = None
 
     languages = lirvano.languages()
     rows = [int(r) for r in args.rows.split()] if args.rows else [l.row for l in languages]
@@ -149,10 +173,15 @@ def main():
 
     samples = {row: [] for row in rows}
     encoded = {}
+    units = {}
     for language in languages:  # first use of each row's tables, and of num2words, outside the timing
         if language.row in rows:
-            encoded[language.row, "first"] = [w.encode() for w in lirvano.spell_range(language.code, FIRST.start, FIRST.stop)]
-            encoded[language.row, "top"] = [w.encode() for w in lirvano.spell_range(language.code, *TOP)]
+            for name, (start, stop) in (("first", (FIRST.start, FIRST.stop)), ("top", TOP)):
+                words = lirvano.spell_range(language.code, start, stop)
+                encoded[language.row, name] = [w.encode() for w in words]
+                units[language.row, name] = utf16_units(words)
+                if floor is not None and floor.strs(*units[language.row, name]) != words:
+                    sys.exit("str_floor does not make spell_range's strs")
             lang = NUM2WORDS_LANG.get(language.code, "en")
             # num2words 0.5.10's Danish reads an attribute that only its first
             # ordinal sets: without one, millions fail with AttributeError.
@@ -175,6 +204,9 @@ def main():
             s["first_range"] = time_range(code, FIRST.start, FIRST.stop)
             s["first_cpp"] = time_cpp(args.loop, row, FIRST.start, FIRST.stop)
             s["first_decode"] = time_decode(encoded[row, "first"])
+            if floor is not None:
+                s["first_floor"] = time_floor(floor, units[row, "first"])
+                s["top_floor"] = time_floor(floor, units[row, "top"])
             s["top_range"] = time_range(code, *TOP)
             s["top_cpp"] = time_cpp(args.loop, row, *TOP)
             s["top_decode"] = time_decode(encoded[row, "top"])
@@ -201,6 +233,10 @@ def main():
         result["first_range_x"] = ratio(row, "first_n2w", "first_range")
         result["first_range_cpp"] = ratio(row, "first_range", "first_cpp")
         result["top_range_cpp"] = ratio(row, "top_range", "top_cpp")
+        if floor is not None:
+            # What spell_range costs beyond Python's own strs, against the C++ loop.
+            result["first_beyond_cpp"] = ratio(row, "first_range", "first_cpp") - ratio(row, "first_floor", "first_cpp")
+            result["top_beyond_cpp"] = ratio(row, "top_range", "top_cpp") - ratio(row, "top_floor", "top_cpp")
         results.append(result)
 
     ns = lambda seconds: f"{seconds * 1e9:.0f}"
@@ -220,15 +256,20 @@ def main():
         print(f"\nSlowest per call against num2words on a language it has: {slowest:.1f}× (goal ≥ {GOAL_CALL:.0f}×); "
               f"spell_range: {slowest_range:.0f}× (goal ≥ {GOAL_RANGE_N2W:.0f}×).")
     print()
-    print("| Row | Code | 1..25000: spell_range ns | C++ loop ns | spell_range / C++ | bytes.decode ns "
-          "| 999,975,000..999,999,999: spell_range ns | C++ loop ns | spell_range / C++ | bytes.decode ns |")
-    print("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|")
+    ns1 = lambda r, key: f"{r[key] * 1e9:.1f}" if key in r else "–"
+    print("| Row | Code | 1..25000: spell_range ns | C++ loop ns | spell_range / C++ | strs alone ns | bytes.decode ns "
+          "| 999,975,000..999,999,999: spell_range ns | C++ loop ns | spell_range / C++ | strs alone ns "
+          "| bytes.decode ns |")
+    print("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     for r in results:
-        print(f"| {r['row']} | {r['code']} | {r['first_range'] * 1e9:.1f} | {r['first_cpp'] * 1e9:.1f} "
-              f"| **{r['first_range_cpp']:.2f}** | {r['first_decode'] * 1e9:.1f} "
-              f"| {r['top_range'] * 1e9:.1f} | {r['top_cpp'] * 1e9:.1f} "
-              f"| **{r['top_range_cpp']:.2f}** | {r['top_decode'] * 1e9:.1f} |")
+        print(f"| {r['row']} | {r['code']} | {ns1(r, 'first_range')} | {ns1(r, 'first_cpp')} "
+              f"| **{r['first_range_cpp']:.2f}** | {ns1(r, 'first_floor')} | {ns1(r, 'first_decode')} "
+              f"| {ns1(r, 'top_range')} | {ns1(r, 'top_cpp')} "
+              f"| **{r['top_range_cpp']:.2f}** | {ns1(r, 'top_floor')} | {ns1(r, 'top_decode')} |")
     largest = max(max(r["first_range_cpp"], r["top_range_cpp"]) for r in results)
+    if floor is not None:
+        beyond = [x for r in results for x in (r["first_beyond_cpp"], r["top_beyond_cpp"])]
+        print(f"\nspell_range less the strs alone, in C++ loops: {min(beyond):.2f} … {max(beyond):.2f}.")
     memory = ("64 MiB of Python's arenas kept mapped and touched (--warm-memory)" if warm
               else "Python's memory as it comes (page faults included)")
     print(f"\nLargest spell_range / C++ loop: {largest:.2f} (goal ≤ {GOAL_RANGE_CPP:.0f}); {memory}; "

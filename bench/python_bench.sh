@@ -12,5 +12,5 @@ scripts/install-deps python3-num2words
 if [ -z "${LIRVANO_BUILD_DIR:-}" ]; then
   cmake --preset release >/dev/null
 fi
-cmake --build "$build" --target lirvano_python words_loop >/dev/null
+cmake --build "$build" --target lirvano_python words_loop str_floor >/dev/null
 PYTHONPATH="$build/python" exec /usr/bin/python3 bench/python_bench.py --loop "$build/bench/words_loop" "$@"
