@@ -75,7 +75,7 @@ template <class Char>
 struct Pieces {
     Char* (*compose)(std::int32_t n, const BasicPieceTable<Char>* tables, Char* first, Char* last) = nullptr;
     std::vector<BasicPieceTable<Char>> owned;  // when not the converter's own
-    const BasicPieceTable<Char>* tables = nullptr;
+    const BasicPieceTable<Char>* tables = nullptr;  // owned's or the converter's (moving owned keeps its buffer)
     std::size_t bound = 0;
 };
 
