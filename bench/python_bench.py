@@ -20,9 +20,10 @@ and within it these, each timed on its own in this process's CPU time
             same numbers in C++ (one pass after an untimed one, its own CPU time)
   top       spell_range and words_loop again on the last 25,000 numbers,
             999,975,000 ... 999,999,999: nine digits, as nearly all random ones
-  strs      the same strs made alone, from the words' UTF-16 units written
-            beforehand, by the module's own code (str_floor, bench/str_floor.cpp,
-            built beside words_loop): Python's price of spell_range's list
+  strs      strs of the same lengths and forms as spell_range's, made alone
+            by the module's own code from units in the cache (str_floor,
+            bench/str_floor.cpp, built beside words_loop): Python's price of
+            spell_range's list, which any module returning it pays
   decode    Python alone making the same strs: list(map(bytes.decode, words))
             over the words' UTF-8 bytes, held in memory (for both ranges)
 spell_range's list is deleted after its timing, outside it. Every ratio is taken
@@ -40,7 +41,6 @@ What a fresh page costs on the machine is measured at the end and printed.
 
 import argparse
 import array
-import itertools
 import json
 import os
 import random
@@ -94,17 +94,19 @@ def time_range(code, start, stop):
     return seconds / (stop - start)
 
 
-def time_floor(floor, units):
+def time_floor(floor, shapes):
     holder = []
-    seconds = cpu_seconds(lambda: holder.append(floor.strs(*units)))
+    seconds = cpu_seconds(lambda: holder.append(floor.strs(shapes)))
     del holder
-    return seconds / (len(units[1]) // 4)
+    return seconds / (len(shapes) // 4)
 
 
-def utf16_units(words):
-    """The words' UTF-16 units in the machine's byte order, and where each ends, for str_floor."""
-    ends = array.array("I", itertools.accumulate(len(w.encode("utf-16-le")) // 2 for w in words))
-    return "".join(words).encode("utf-16-le" if sys.byteorder == "little" else "utf-16-be"), ends.tobytes()
+def str_shapes(words):
+    """Each word's length and form (ASCII, Latin-1, two bytes a character), for str_floor."""
+    def shape(word):
+        widest = max(map(ord, word), default=0)
+        return len(word) | ((0 if widest < 0x80 else 1 if widest < 0x100 else 2) << 24)
+    return array.array("I", map(shape, words)).tobytes()
 
 
 def time_decode(encoded):
@@ -173,15 +175,17 @@ def main():
 
     samples = {row: [] for row in rows}
     encoded = {}
-    units = {}
+    shapes = {}
     for language in languages:  # first use of each row's tables, and of num2words, outside the timing
         if language.row in rows:
             for name, (start, stop) in (("first", (FIRST.start, FIRST.stop)), ("top", TOP)):
                 words = lirvano.spell_range(language.code, start, stop)
                 encoded[language.row, name] = [w.encode() for w in words]
-                units[language.row, name] = utf16_units(words)
-                if floor is not None and floor.strs(*units[language.row, name]) != words:
-                    sys.exit("str_floor does not make spell_range's strs")
+                shapes[language.row, name] = str_shapes(words)
+                # Strs of the same sizes in memory: the same lengths in the same forms.
+                if floor is not None and list(map(sys.getsizeof, floor.strs(shapes[language.row, name]))) != \
+                        list(map(sys.getsizeof, words)):
+                    sys.exit("str_floor does not make strs the size of spell_range's")
             lang = NUM2WORDS_LANG.get(language.code, "en")
             # num2words 0.5.10's Danish reads an attribute that only its first
             # ordinal sets: without one, millions fail with AttributeError.
@@ -205,8 +209,8 @@ def main():
             s["first_cpp"] = time_cpp(args.loop, row, FIRST.start, FIRST.stop)
             s["first_decode"] = time_decode(encoded[row, "first"])
             if floor is not None:
-                s["first_floor"] = time_floor(floor, units[row, "first"])
-                s["top_floor"] = time_floor(floor, units[row, "top"])
+                s["first_floor"] = time_floor(floor, shapes[row, "first"])
+                s["top_floor"] = time_floor(floor, shapes[row, "top"])
             s["top_range"] = time_range(code, *TOP)
             s["top_cpp"] = time_cpp(args.loop, row, *TOP)
             s["top_decode"] = time_decode(encoded[row, "top"])

@@ -1,13 +1,14 @@
 // The Python module str_floor, for bench/python_bench.py: Python's own price of
-// the strs that lirvano.spell_range returns, without the words. It makes the
-// same list of strs from the same UTF-16 units, written beforehand, with the
-// module's own code (python/units_to_str.h), so that spell_range's time is
-// this plus the library's loop.
+// the list of strs that lirvano.spell_range returns, without the words. It
+// makes a list of strs of the very same lengths and forms (one byte a
+// character for ASCII or Latin-1, two for the rest) with the module's own code
+// (python/units_to_str.h), from units that stay in the cache: what any
+// module that returns those strs pays, whatever its words cost.
 //
-//   str_floor.strs(units, ends) -> list[str]
-//     units: bytes, the words' UTF-16 units one after the other, in the
-//            machine's byte order; ends: bytes, native uint32 offsets (in
-//            units) where each word ends.
+//   str_floor.strs(shapes) -> list[str]
+//     shapes: bytes, a native uint32 per str: its length in characters, plus
+//             (1 << 24) when its widest character is above U+007F and
+//             (2 << 24) when above U+00FF.
 #include <Python.h>
 
 #include <cstdint>
@@ -17,44 +18,50 @@
 
 namespace {
 
-PyObject* strs(PyObject*, PyObject* const* args, Py_ssize_t nargs) {
-    if (nargs != 2 || !PyBytes_Check(args[0]) || !PyBytes_Check(args[1])) {
-        PyErr_SetString(PyExc_TypeError, "strs(units: bytes, ends: bytes)");
+constexpr std::uint32_t LengthMask = (1u << 24) - 1;
+constexpr std::size_t MostUnits = 4096;
+
+// A character of each form: 'a', 'é', 'ж'.
+constexpr char16_t Samples[] = {u'a', u'\u00E9', u'\u0436'};
+
+PyObject* strs(PyObject*, PyObject* shapes) {
+    if (!PyBytes_Check(shapes)) {
+        PyErr_SetString(PyExc_TypeError, "strs(shapes: bytes)");
         return nullptr;
     }
-    const char* unitBytes = PyBytes_AS_STRING(args[0]);
-    const Py_ssize_t unitCount = PyBytes_GET_SIZE(args[0]) / static_cast<Py_ssize_t>(sizeof(char16_t));
-    const char* endBytes = PyBytes_AS_STRING(args[1]);
-    const Py_ssize_t count = PyBytes_GET_SIZE(args[1]) / static_cast<Py_ssize_t>(sizeof(std::uint32_t));
+    static char16_t units[3][MostUnits];
+    if (units[0][0] == 0) {
+        for (int form = 0; form < 3; ++form)
+            for (char16_t& unit : units[form]) unit = Samples[form];
+    }
+    const char* bytes = PyBytes_AS_STRING(shapes);
+    const Py_ssize_t count = PyBytes_GET_SIZE(shapes) / static_cast<Py_ssize_t>(sizeof(std::uint32_t));
     PyObject* list = PyList_New(count);
     if (list == nullptr) return nullptr;
-    // Aligned copies of the words, as the module has them in its chunk.
-    char16_t units[4096];
-    std::uint32_t begin = 0;
     for (Py_ssize_t i = 0; i < count; ++i) {
-        std::uint32_t end = 0;
-        std::memcpy(&end, endBytes + i * static_cast<Py_ssize_t>(sizeof end), sizeof end);
-        if (end < begin || end > unitCount || end - begin > sizeof units / sizeof units[0]) {
+        std::uint32_t shape = 0;
+        std::memcpy(&shape, bytes + i * static_cast<Py_ssize_t>(sizeof shape), sizeof shape);
+        const std::uint32_t length = shape & LengthMask;
+        const std::uint32_t form = shape >> 24;
+        if (form > 2 || length > MostUnits) {
             Py_DECREF(list);
-            PyErr_SetString(PyExc_ValueError, "strs(): ends out of order or past the units");
+            PyErr_SetString(PyExc_ValueError, "strs(): a shape out of range");
             return nullptr;
         }
-        std::memcpy(units, unitBytes + begin * sizeof(char16_t), (end - begin) * sizeof(char16_t));
-        PyObject* text = lirvano::python::unitsToStr(units, end - begin);
+        PyObject* text = lirvano::python::unitsToStr(units[form], length);
         if (text == nullptr) {
             Py_DECREF(list);
             return nullptr;
         }
         PyList_SET_ITEM(list, i, text);
-        begin = end;
     }
     return list;
 }
 
-PyMethodDef Functions[] = {
-    {"strs", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(strs)), METH_FASTCALL,
-     "strs(units, ends) -> list[str]: the strs of UTF-16 words, as lirvano.spell_range makes them."},
-    {nullptr, nullptr, 0, nullptr}};
+PyMethodDef Functions[] = {{"strs", strs, METH_O,
+                            "strs(shapes) -> list[str]: strs of the given lengths and forms, made as "
+                            "lirvano.spell_range makes its strs."},
+                           {nullptr, nullptr, 0, nullptr}};
 
 PyModuleDef Module = {PyModuleDef_HEAD_INIT,
                       "str_floor",
