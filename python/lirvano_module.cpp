@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include <lirvano/words.h>
 
@@ -265,30 +266,57 @@ inline PyObject* spellToStr(const lirvano::Language& language, std::int32_t n, l
 }
 
 // The words of up to ChunkNumbers consecutive numbers, one after the other:
-// number i's in units[ends[i], ends[i + 1]). 8 KiB hold some 20 of the longest
-// words, 100 of the usual.
+// number i's in [ends[i], ends[i + 1]) of `units` (UTF-16) or of `bytes`
+// (UTF-8). 8 KiB hold some 20 of the longest words, 100 of the usual.
 constexpr std::size_t ChunkUnits = 4096;
 constexpr int ChunkNumbers = 256;
 static_assert(ChunkUnits >= lirvano::maxWordsBytes, "a chunk holds the words of any number");
 struct Chunk {
+    bool utf16 = true;
     char16_t units[ChunkUnits];
+    char bytes[ChunkUnits];
     std::uint16_t ends[ChunkNumbers + 1];
 };
 
-// Writes the words of first, first + 1, ... into chunk while they fit, at
-// most `wanted` numbers (at least one); returns how many. Needs no GIL.
-int fillChunk(Chunk& chunk, const lirvano::Language& language, std::int32_t first, int wanted, lirvano::Form form) {
-    char16_t* p = chunk.units;
-    char16_t* const last = chunk.units + ChunkUnits;
+template <class Char>
+auto writeIn(Char* first, Char* last, const lirvano::Language& language, std::int32_t n, lirvano::Form form) {
+    if constexpr (std::is_same_v<Char, char>) {
+        return lirvano::writeWords(first, last, language, n, form);
+    } else {
+        return lirvano::writeWordsUtf16(first, last, language, n, form);
+    }
+}
+
+// Writes the words of first, first + 1, ... into chunk, in its encoding, while
+// they fit, at most `wanted` numbers (at least one); returns how many. Needs
+// no GIL.
+template <class Char>
+int fillChunk(Chunk& chunk, Char* words, const lirvano::Language& language, std::int32_t first, int wanted,
+              lirvano::Form form) {
+    Char* p = words;
+    Char* const last = words + ChunkUnits;
     chunk.ends[0] = 0;
     int made = 0;
     while (made < wanted) {
-        const lirvano::Utf16WordsResult words = lirvano::writeWordsUtf16(p, last, language, first + made, form);
-        if (words.ec != std::errc()) break;  // full: this number starts the next chunk
-        p = words.ptr;
-        chunk.ends[++made] = static_cast<std::uint16_t>(p - chunk.units);
+        const auto written = writeIn(p, last, language, first + made, form);
+        if (written.ec != std::errc()) break;  // full: this number starts the next chunk
+        p = written.ptr;
+        chunk.ends[++made] = static_cast<std::uint16_t>(p - words);
     }
     return made;
+}
+
+// The str of number n's words in a chunk of UTF-8: for ASCII, a copy; else
+// the words are written again in UTF-16 (rarely: see spellRange).
+PyObject* asciiOrUnitsToStr(const char* text, std::size_t size, const lirvano::Language& language, std::int32_t n,
+                            lirvano::Form form, bool& ascii) {
+    unsigned char all = 0;
+    for (std::size_t i = 0; i < size; ++i) all |= static_cast<unsigned char>(text[i]);
+    ascii = all < 0x80;
+    if (!ascii) return spellToStr(language, n, form);
+    PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(size), 0x7F);
+    if (str != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(str), text, size);
+    return str;
 }
 
 // --- The functions ----------------------------------------------------------------
@@ -341,24 +369,53 @@ PyObject* spellRange(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObjec
     py::object list = py::reinterpret_steal<py::object>(PyList_New(count));
     if (!list) return nullptr;
     // The words go from this chunk on the stack straight into their strs:
-    // nothing is kept but the list.
+    // nothing is kept but the list. Where they are ASCII, they are written in
+    // UTF-8 and copied, which costs less than UTF-16 narrowed to bytes; a word
+    // that is not ASCII then costs a second writing, which only rows of mostly
+    // ASCII repay. So the first chunk is written in UTF-16 and tells: from 7
+    // ASCII words in 8 on, the next chunks are written in UTF-8 until one has
+    // fewer than 3 in 4; otherwise UTF-16 to the end.
     Chunk chunk;
+    bool counting = true;  // whether this chunk's ASCII words decide the next one's encoding
     try {
         for (Py_ssize_t done = 0; done < count;) {
             const int wanted = count - done < ChunkNumbers ? static_cast<int>(count - done) : ChunkNumbers;
+            const auto first = static_cast<std::int32_t>(start + done);
             int made = 0;
             std::exception_ptr failure;
             Py_BEGIN_ALLOW_THREADS try {
-                made = fillChunk(chunk, *language, static_cast<std::int32_t>(start + done), wanted, form);
+                made = chunk.utf16 ? fillChunk(chunk, chunk.units, *language, first, wanted, form)
+                                   : fillChunk(chunk, chunk.bytes, *language, first, wanted, form);
             } catch (...) {
                 failure = std::current_exception();
             }
             Py_END_ALLOW_THREADS if (failure) std::rethrow_exception(failure);
-            for (int i = 0; i < made; ++i) {
-                PyObject* text = unitsToStr(chunk.units + chunk.ends[i],
-                                            static_cast<std::size_t>(chunk.ends[i + 1] - chunk.ends[i]));
+            int asciiCount = 0;
+            if (!counting) {  // UTF-16 to the end: the plain loop
+                for (int i = 0; i < made; ++i) {
+                    PyObject* text = unitsToStr(chunk.units + chunk.ends[i],
+                                                static_cast<std::size_t>(chunk.ends[i + 1] - chunk.ends[i]));
+                    if (text == nullptr) return nullptr;
+                    PyList_SET_ITEM(list.ptr(), done + i, text);
+                }
+            }
+            for (int i = 0; counting && i < made; ++i) {
+                const auto size = static_cast<std::size_t>(chunk.ends[i + 1] - chunk.ends[i]);
+                PyObject* text = nullptr;
+                if (chunk.utf16) {
+                    text = unitsToStr(chunk.units + chunk.ends[i], size);
+                    if (text != nullptr) asciiCount += PyUnicode_IS_ASCII(text);
+                } else {
+                    bool ascii = false;
+                    text = asciiOrUnitsToStr(chunk.bytes + chunk.ends[i], size, *language, first + i, form, ascii);
+                    asciiCount += ascii;
+                }
                 if (text == nullptr) return nullptr;
                 PyList_SET_ITEM(list.ptr(), done + i, text);
+            }
+            if (counting) {
+                chunk.utf16 = chunk.utf16 ? asciiCount * 8 < made * 7 : asciiCount * 4 < made * 3;
+                counting = !chunk.utf16;
             }
             done += made;
             // A long run can be interrupted with Ctrl+C.

@@ -168,6 +168,21 @@ class AgainstTheTool(unittest.TestCase):
                                      printed_words(SCATTERED, printed))
 
 
+    def test_ranges_whose_letters_change(self):
+        """spell_range writes runs of ASCII words in UTF-8 and the rest in UTF-16, and switches as they change.
+
+        Spanish 15000 ... 17499 is ASCII at first ("quince mil") with accented words among them, then all
+        accented from 16000 ("dieciséis mil"); Italian is ASCII but for the numbers ending in "tré"; German
+        is accented too often for UTF-8."""
+        for code, start, stop in [("es", 15000, 17500), ("it", 1, 3000), ("de", 1, 3000)]:
+            for stored in (False, True):
+                with self.subTest(code=code, stored=stored):
+                    numbers = range(start, stop)
+                    option = ["--stored"] if stored else []
+                    expected = printed_words(numbers, tool(*option, code, str(start), str(stop - 1)))
+                    self.assertEqual(lirvano.spell_range(code, start, stop, stored=stored), expected)
+
+
 class Languages(unittest.TestCase):
     def test_languages_are_the_tools(self):
         listed = tool("--list").decode().splitlines()
