@@ -7,6 +7,9 @@
 //            tables of that form, made from the UTF-16 ones;
 //   stored   then its first call as stored (for rows whose words are real
 //            text already, the same tables: nothing more);
+//   unicode16  then its first call in real letters in UTF-16 (writeWordsUtf16,
+//            which the Python module uses): the real-letter UTF-16 tables
+//            (for rows whose words are real text already, none);
 // each less a second call of the same kind. A program that uses the library
 // in one form pays utf16 plus that form's share.
 //
@@ -47,7 +50,7 @@ double firstCall(F f) {
 }
 
 struct Costs {
-    double utf16, unicode, stored;
+    double utf16, unicode, stored, unicode16;
 };
 
 Costs measureInChild(std::size_t row) {
@@ -63,6 +66,8 @@ Costs measureInChild(std::size_t row) {
         c.utf16 = firstCall([&] { lirvano::LanguageTable[row].converter(n, words); });
         c.unicode = firstCall([&] { lirvano::appendWords(text, language, n, lirvano::Form::Unicode); });
         c.stored = firstCall([&] { lirvano::appendWords(text, language, n, lirvano::Form::Stored); });
+        char16_t units[lirvano::maxWordsBytes];
+        c.unicode16 = firstCall([&] { lirvano::writeWordsUtf16(units, units + lirvano::maxWordsBytes, language, n); });
         if (write(ends[1], &c, sizeof c) != static_cast<ssize_t>(sizeof c)) _exit(1);
         _exit(0);
     }
@@ -96,22 +101,24 @@ int main(int argc, char* argv[]) {
     }
     std::ostringstream json;
     json << "{\"runs\": " << runs << ", \"rows\": [\n";
-    std::printf("%-4s %-12s %10s %12s %12s %14s\n", "row", "code", "utf16 ms", "+unicode ms", "+stored ms",
-                "unicode use ms");
+    std::printf("%-4s %-12s %10s %12s %12s %14s %14s\n", "row", "code", "utf16 ms", "+unicode ms", "+stored ms",
+                "+unicode16 ms", "unicode use ms");
     for (std::size_t row = 0; row < lirvano::LanguageCount; ++row) {
-        std::vector<double> utf16, unicode, stored, unicodeUse;
+        std::vector<double> utf16, unicode, stored, unicode16, unicodeUse;
         for (int r = 0; r < runs; ++r) {
             const Costs c = measureInChild(row);
             utf16.push_back(c.utf16);
             unicode.push_back(c.unicode);
             stored.push_back(c.stored);
+            unicode16.push_back(c.unicode16);
             unicodeUse.push_back(c.utf16 + c.unicode);
         }
-        std::printf("%-4zu %-12s %10.3f %12.3f %12.3f %14.3f\n", row, lirvano::LanguageTable[row].code, median(utf16),
-                    median(unicode), median(stored), median(unicodeUse));
+        std::printf("%-4zu %-12s %10.3f %12.3f %12.3f %14.3f %14.3f\n", row, lirvano::LanguageTable[row].code,
+                    median(utf16), median(unicode), median(stored), median(unicode16), median(unicodeUse));
         json << "  {\"row\": " << row << ", \"code\": \"" << lirvano::LanguageTable[row].code
              << "\", \"utf16_ms\": " << median(utf16) << ", \"unicode_ms\": " << median(unicode)
-             << ", \"stored_ms\": " << median(stored) << ", \"unicode_use_ms\": " << median(unicodeUse) << "}"
+             << ", \"stored_ms\": " << median(stored) << ", \"unicode16_ms\": " << median(unicode16)
+             << ", \"unicode_use_ms\": " << median(unicodeUse) << "}"
              << (row + 1 < lirvano::LanguageCount ? ",\n" : "\n");
     }
     json << "]}\n";
