@@ -84,6 +84,20 @@ if(xcb_plugin_package AND NOT xcb_plugin_package STREQUAL qt_gui_package)
   string(APPEND CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS ", ${xcb_plugin_package}")
 endif()
 
+# Debian wants the licence and the changes in every package's own doc
+# directory. Only the package gets them (EXCLUDE_FROM_ALL): a plain
+# `cmake --install` has /usr/share/doc/lirvano already.
+function(install_package_docs package component copyright)
+  set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package})
+  install(FILES ${copyright} RENAME copyright DESTINATION ${doc_dir} COMPONENT ${component} EXCLUDE_FROM_ALL)
+  if(GZIP_EXECUTABLE)  # install.cmake has compressed it for lirvano
+    install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
+            DESTINATION ${doc_dir} COMPONENT ${component} EXCLUDE_FROM_ALL)
+  else()
+    install(FILES ${PROJECT_SOURCE_DIR}/data/changelog DESTINATION ${doc_dir} COMPONENT ${component} EXCLUDE_FROM_ALL)
+  endif()
+endfunction()
+
 # --- liblirvano-words-dev -------------------------------------------------------
 if("Development" IN_LIST lirvano_install_components)
   set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME liblirvano-words-dev)
@@ -102,19 +116,7 @@ if("Development" IN_LIST lirvano_install_components)
     "and the files that let CMake (find_package(LirvanoWords)) and pkg-config"
     "(lirvano-words) find them.")
 
-  # Debian wants the licence and the changes in every package's own doc
-  # directory. Only the package gets them (EXCLUDE_FROM_ALL): a plain
-  # `cmake --install` has /usr/share/doc/lirvano already.
-  set(dev_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/liblirvano-words-dev)
-  install(FILES ${PROJECT_SOURCE_DIR}/data/liblirvano-words-dev.copyright RENAME copyright
-          DESTINATION ${dev_doc_dir} COMPONENT Development EXCLUDE_FROM_ALL)
-  if(GZIP_EXECUTABLE)  # install.cmake has compressed it for lirvano
-    install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
-            DESTINATION ${dev_doc_dir} COMPONENT Development EXCLUDE_FROM_ALL)
-  else()
-    install(FILES ${PROJECT_SOURCE_DIR}/data/changelog
-            DESTINATION ${dev_doc_dir} COMPONENT Development EXCLUDE_FROM_ALL)
-  endif()
+  install_package_docs(liblirvano-words-dev Development ${PROJECT_SOURCE_DIR}/data/liblirvano-words-dev.copyright)
 endif()
 
 # --- python3-lirvano ------------------------------------------------------------
@@ -139,16 +141,7 @@ if("Python" IN_LIST lirvano_install_components)
     "those of a whole range at once. The module carries a type stub for"
     "editors and type checkers.")
 
-  set(python_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/python3-lirvano)
-  install(FILES ${PROJECT_SOURCE_DIR}/python/copyright
-          DESTINATION ${python_doc_dir} COMPONENT Python EXCLUDE_FROM_ALL)
-  if(GZIP_EXECUTABLE)  # install.cmake has compressed it for lirvano
-    install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
-            DESTINATION ${python_doc_dir} COMPONENT Python EXCLUDE_FROM_ALL)
-  else()
-    install(FILES ${PROJECT_SOURCE_DIR}/data/changelog
-            DESTINATION ${python_doc_dir} COMPONENT Python EXCLUDE_FROM_ALL)
-  endif()
+  install_package_docs(python3-lirvano Python ${PROJECT_SOURCE_DIR}/python/copyright)
 endif()
 
 include(CPack)

@@ -373,29 +373,20 @@ TEST(WordsApi, FindLanguageByLocaleTagOrCaptionInAnyCase) {
     }
 }
 
-// The same words in UTF-16, written by writeWordsUtf16 into Char units.
+// The words written into Char units: UTF-8 by writeWords, UTF-16 by writeWordsUtf16.
 WordsResult writeIn(char* first, char* last, const Language& language, std::int32_t n, Form form) {
     return writeWords(first, last, language, n, form);
 }
 Utf16WordsResult writeIn(char16_t* first, char16_t* last, const Language& language, std::int32_t n, Form form) {
     return writeWordsUtf16(first, last, language, n, form);
 }
-std::u16string unitsOf(const std::string& utf8) {
-    std::u16string units;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? b : b & (0x3F >> (length - 1));
-        for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        if (c >= 0x10000) {
-            units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            units.push_back(static_cast<char16_t>(c));
-        }
-        i += length;
-    }
-    return units;
+// The same words as the window has them in UTF-16: the converter's own text,
+// or the copy's real letters.
+std::u16string windowUtf16(std::size_t row, std::int32_t n, Form form) {
+    if (form == Form::Unicode) return copiedUtf16(row, n);
+    std::u16string words;
+    LanguageTable[row].converter(n, words);
+    return words;
 }
 
 // Like std::to_chars, writeWords and writeWordsUtf16 succeed whenever the
@@ -453,7 +444,7 @@ void checkWriteSucceedsWheneverTheWordsFit() {
                 if constexpr (std::is_same_v<Char, char>) {
                     expected = utf8;
                 } else {
-                    expected = unitsOf(utf8);
+                    expected = windowUtf16(static_cast<std::size_t>(language.row), n, form);
                 }
                 const std::size_t size = expected.size();
                 std::vector<Char> buffer(size + 64, Char('#'));
