@@ -54,7 +54,8 @@ void LanguageChooser::paintEvent(QPaintEvent*) {
     // blended ones.
     const QColor ground = palette().color(QPalette::Window);
     const auto tint = [](int channel) { return channel * 252 / 255; };
-    painter.fillRect(frame.adjusted(2, 2, -1, -1), QColor(tint(ground.red()), tint(ground.green()), tint(ground.blue())));
+    painter.fillRect(frame.adjusted(2, 2, -1, -1),
+                     QColor(tint(ground.red()), tint(ground.green()), tint(ground.blue())));
     const auto edgeOver = [](int channel) { return channel + (0x75 - channel) * 50 / 255; };
     painter.setPen(QColor(edgeOver(ground.red()), edgeOver(ground.green()), edgeOver(ground.blue())));
     // One pixel all round, the corners cut.

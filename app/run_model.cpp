@@ -28,7 +28,9 @@ std::string_view RunModel::storedWords(int row) const {
     return std::string_view(stored_).substr(begin, ends_[i] - begin);
 }
 
-QString RunModel::readableWords(int row) const { return QString::fromStdString(spell(*language_, number(row))); }
+QString RunModel::readableWords(int row) const {
+    return QString::fromStdString(spell(*language_, number(row), Form::Classic));
+}
 
 QString RunModel::rowsAsText(int first, int last) const {
     std::string text;
@@ -37,7 +39,7 @@ QString RunModel::rowsAsText(int first, int last) const {
         const auto written = std::to_chars(digits, digits + sizeof digits, number(row));
         text.append(digits, written.ptr);
         text += '\t';
-        appendWords(text, *language_, number(row), Form::Unicode);
+        appendWords(text, *language_, number(row), Form::Classic);
         text += '\n';
     }
     return QString::fromStdString(text);

@@ -1,8 +1,7 @@
 // What the first use of a row costs: its piece tables are made then. In a
 // fresh process (fork) for every row and every repetition, this thread's CPU
 // time of
-//   utf16    the converter's first call: its UTF-16 tables, as the window
-//            and the library both need them;
+//   utf16    the row's stored UTF-16 tables, which every form is made from;
 //   unicode  then the library's first call in real letters: the UTF-8
 //            tables of that form, made from the UTF-16 ones;
 //   stored   then its first call as stored (for rows whose words are real
@@ -28,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "language_table.h"
+#include "testing.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ Costs measureInChild(std::size_t row) {
         std::string text;
         const lirvano::Language& language = lirvano::languages()[row];
         Costs c{};
-        c.utf16 = firstCall([&] { lirvano::LanguageTable[row].converter(n, words); });
+        c.utf16 = firstCall([&] { words = lirvano::detail::storedWords(row, n); });
         c.unicode = firstCall([&] { lirvano::appendWords(text, language, n, lirvano::Form::Unicode); });
         c.stored = firstCall([&] { lirvano::appendWords(text, language, n, lirvano::Form::Stored); });
         char16_t units[lirvano::maxWordsBytes];
@@ -103,7 +102,7 @@ int main(int argc, char* argv[]) {
     json << "{\"runs\": " << runs << ", \"rows\": [\n";
     std::printf("%-4s %-12s %10s %12s %12s %14s %14s\n", "row", "code", "utf16 ms", "+unicode ms", "+stored ms",
                 "+unicode16 ms", "unicode use ms");
-    for (std::size_t row = 0; row < lirvano::LanguageCount; ++row) {
+    for (std::size_t row = 0; row < lirvano::languages().size(); ++row) {
         std::vector<double> utf16, unicode, stored, unicode16, unicodeUse;
         for (int r = 0; r < runs; ++r) {
             const Costs c = measureInChild(row);
@@ -113,13 +112,13 @@ int main(int argc, char* argv[]) {
             unicode16.push_back(c.unicode16);
             unicodeUse.push_back(c.utf16 + c.unicode);
         }
-        std::printf("%-4zu %-12s %10.3f %12.3f %12.3f %14.3f %14.3f\n", row, lirvano::LanguageTable[row].code,
+        std::printf("%-4zu %-12s %10.3f %12.3f %12.3f %14.3f %14.3f\n", row, lirvano::languages()[row].code,
                     median(utf16), median(unicode), median(stored), median(unicode16), median(unicodeUse));
-        json << "  {\"row\": " << row << ", \"code\": \"" << lirvano::LanguageTable[row].code
+        json << "  {\"row\": " << row << ", \"code\": \"" << lirvano::languages()[row].code
              << "\", \"utf16_ms\": " << median(utf16) << ", \"unicode_ms\": " << median(unicode)
              << ", \"stored_ms\": " << median(stored) << ", \"unicode16_ms\": " << median(unicode16)
              << ", \"unicode_use_ms\": " << median(unicodeUse) << "}"
-             << (row + 1 < lirvano::LanguageCount ? ",\n" : "\n");
+             << (row + 1 < lirvano::languages().size() ? ",\n" : "\n");
     }
     json << "]}\n";
     if (!jsonFile.empty()) std::ofstream(jsonFile) << json.str();

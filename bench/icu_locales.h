@@ -1,43 +1,28 @@
 #pragma once
-// ICU's locale for each language row, for the benchmarks that hold ICU's
-// rule-based spell-out against ours; the rows ICU has no spell-out for are
-// compared with German.
+// ICU's locale for each language row, for the benchmarks and tests that hold
+// ICU's rule-based spell-out against ours: the row's own code where ICU spells
+// that language, German as a stand-in for the rows ICU has no spell-out for.
+
+#include <lirvano/words.h>
 
 #include <cstddef>
-#include <iterator>
-
-#include "language_table.h"
+#include <string_view>
 
 namespace lirvano::bench {
 
-constexpr const char* IcuLocale[] = {
-    "ru",  // русский
-    "da",  // датский
-    "de",  // немецкий
-    "eo",  // эсперанто
-    "fr",  // французский
-    "el",  // греческий
-    "it",  // итальянский
-    "ja",  // японский
-    "de",  // японский пр. (romaji)
-    "de",  // латинский
-    "nl",  // голландский
-    "de",  // нижненемецкий
-    "pl",  // польский
-    "en",  // английский
-    "sv",  // шведский язык
-    "de",  // лужицкий
-    "es",  // испанский
-    "cs",  // чешский
-    "tr",  // турецкий
-    "hu",  // венгерский
-    "de",  // язык ООН (digit syllables)
-    "de",  // немецкий "21"
-    "de",  // клингон
-};
-static_assert(std::size(IcuLocale) == LanguageCount, "one ICU locale for every language row");
+// The languages whose spell-out rules ICU 72 has, of ours.
+constexpr std::string_view IcuSpelled[] = {"ru", "da", "de", "eo", "fr", "el", "it", "ja",
+                                           "nl", "pl", "en", "sv", "es", "cs", "tr", "hu"};
+
+inline bool IcuSpells(std::size_t row) {
+    for (const std::string_view code : IcuSpelled)
+        if (code == languages()[row].code) return true;
+    return false;
+}
+
+inline const char* IcuLocale(std::size_t row) { return IcuSpells(row) ? languages()[row].code : "de"; }
 
 // German stands in for a row that is not German itself.
-inline bool IsStandIn(std::size_t row) { return IcuLocale[row][0] == 'd' && IcuLocale[row][1] == 'e' && row != 2; }
+inline bool IsStandIn(std::size_t row) { return !IcuSpells(row); }
 
 }  // namespace lirvano::bench

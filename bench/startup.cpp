@@ -74,6 +74,7 @@
 
 #include "language_table.h"
 #include "main_window.h"
+#include "testing.h"
 #include "translations.h"
 
 namespace {
@@ -613,10 +614,10 @@ void Settle() {
 std::size_t LargestRow() {
     std::size_t best = 0, bestLength = 0;
     std::u16string words;
-    for (std::size_t row = 0; row < lirvano::LanguageTable.size(); ++row) {
+    for (std::size_t row = 0; row < lirvano::detail::LanguageTable.size(); ++row) {
         std::size_t length = 0;
         for (std::int32_t n = 1; n <= 25000; ++n) {
-            lirvano::LanguageTable[row].converter(n, words);
+            words = lirvano::detail::storedWords(row, n);
             length += words.size();
         }
         if (length > bestLength) {
@@ -789,10 +790,10 @@ int main(int argc, char** argv) {
     bool first = true;
     for (const std::string& row : memoryRows) {
         const std::size_t index = row == "largest" ? LargestRow() : static_cast<std::size_t>(std::atoi(row.c_str()));
-        if (index >= lirvano::LanguageTable.size()) continue;
+        if (index >= lirvano::detail::LanguageTable.size()) continue;
         const std::string text = MemoryRun(d, static_cast<int>(index));
         const std::size_t line = text.find("row=");
-        std::printf("memory (%s, %s): %s", row.c_str(), lirvano::LanguageTable[index].caption,
+        std::printf("memory (%s, %s): %s", row.c_str(), lirvano::detail::LanguageTable[index].caption,
                     line == std::string::npos ? "no output\n" : text.c_str() + line);
         json << (first ? "" : ", ") << "{\"row\": " << index << ", \"asked\": \"" << row
              << "\", \"idle_mb\": " << Field(text, "idle_mb") << ", \"after_mb\": " << Field(text, "after_mb")

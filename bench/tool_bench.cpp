@@ -185,9 +185,9 @@ std::string json(const std::vector<Row>& rows, long from, long to, int runs) {
       << load[1] << ", " << load[2] << "],\n \"rows\": [\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        o << "  {\"row\": " << r.row << ", \"code\": " << quoted(lirvano::LanguageTable[r.row].code)
-          << ", \"caption\": " << quoted(lirvano::LanguageTable[r.row].caption)
-          << ", \"locale\": " << quoted(lirvano::bench::IcuLocale[r.row])
+        o << "  {\"row\": " << r.row << ", \"code\": " << quoted(lirvano::detail::LanguageTable[r.row].code)
+          << ", \"caption\": " << quoted(lirvano::detail::LanguageTable[r.row].caption)
+          << ", \"locale\": " << quoted(lirvano::bench::IcuLocale(r.row))
           << ", \"stand_in\": " << (lirvano::bench::IsStandIn(r.row) ? "true" : "false")
           << ", \"icu_cpu_s\": " << median(r.icuCpu) << ", \"icu_wall_s\": " << median(r.icuWall);
         for (const Form& f : r.forms) {
@@ -245,7 +245,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (rowNumbers.empty())
-        for (std::size_t r = 0; r < lirvano::LanguageCount; ++r) rowNumbers.push_back(r);
+        for (std::size_t r = 0; r < lirvano::detail::LanguageCount; ++r) rowNumbers.push_back(r);
 
     const int devNull = open("/dev/null", O_WRONLY);
     const std::string first = std::to_string(from), last = std::to_string(to);
@@ -260,7 +260,7 @@ int main(int argc, char* argv[]) {
             for (const std::size_t i : order) {
                 Row& row = rows[i];
                 const std::string language = std::to_string(row.row);
-                const Times theirs = timeProcess({icu, lirvano::bench::IcuLocale[row.row], first, last}, devNull);
+                const Times theirs = timeProcess({icu, lirvano::bench::IcuLocale(row.row), first, last}, devNull);
                 row.icuCpu.push_back(theirs.cpu);
                 row.icuWall.push_back(theirs.wall);
                 for (Form& form : row.forms) {
@@ -302,9 +302,10 @@ int main(int argc, char* argv[]) {
                 "ICU/uni", "ICU/sto", "loop/cp u", "loop/cp s");
     for (const Row& row : rows) {
         std::printf("%-4zu %-12s %-6s %9.1f %9.1f %9.1f %8.1f %8.1f %9.2f %9.2f\n", row.row,
-                    lirvano::LanguageTable[row.row].code, lirvano::bench::IcuLocale[row.row], median(row.icuCpu) * 1e3,
-                    median(row.forms[0].cpu) * 1e3, median(row.forms[1].cpu) * 1e3, median(row.forms[0].icuOver),
-                    median(row.forms[1].icuOver), median(row.forms[0].loopOverCopy), median(row.forms[1].loopOverCopy));
+                    lirvano::detail::LanguageTable[row.row].code, lirvano::bench::IcuLocale(row.row),
+                    median(row.icuCpu) * 1e3, median(row.forms[0].cpu) * 1e3, median(row.forms[1].cpu) * 1e3,
+                    median(row.forms[0].icuOver), median(row.forms[1].icuOver), median(row.forms[0].loopOverCopy),
+                    median(row.forms[1].loopOverCopy));
     }
     if (!jsonFile.empty()) {
         std::ofstream(jsonFile) << json(rows, from, to, runs);

@@ -1,15 +1,15 @@
-// ns/number of every converter on 1..25000 and on random numbers up to 999,999,999,
-// and the same numbers spelled by ICU's rule-based spellout, side by side.
+// ns/number of every row's standard words on 1..25000 and on random numbers up to
+// 999,999,999, and the same numbers spelled by ICU's rule-based spellout, side by side.
 //
-//   Words/rowN/SET          our converter alone
+//   Words/rowN/SET          our words alone
 //   Versus/rowN/LOCALE/SET  ours and ICU in turn on the same numbers, each pass timed
 //                           on its own in thread CPU time; counters ours_ns and icu_ns
 //                           (per number) and icu_over_ours (how many times faster ours
 //                           is). Taking turns inside one benchmark keeps a change in the
 //                           machine's load from landing on one side only.
 //
-// Both sides write into a string they reuse: ours a std::u16string that the converter
-// replaces, ICU an icu::UnicodeString emptied before each format().
+// Both sides write UTF-16: ours with writeWordsUtf16 into a buffer it reuses, ICU
+// into an icu::UnicodeString emptied before each format().
 #include <benchmark/benchmark.h>
 
 #include <unicode/fieldpos.h>
@@ -25,13 +25,11 @@
 #include <memory>
 #include <string>
 
+#include <lirvano/words.h>
 #include "icu_locales.h"
-#include "language_table.h"
 #include "numbers.h"
 
 namespace {
-
-using lirvano::LanguageTable;
 
 using lirvano::bench::IcuLocale;
 
@@ -47,13 +45,19 @@ const icu::RuleBasedNumberFormat* Formatter(const char* locale) {
     return slot.get();
 }
 
-void Convert(benchmark::State& state, lirvano::WordConverter convert, const std::vector<std::int32_t>& numbers) {
-    std::u16string out;
+// The words of n in UTF-16, written into a buffer that is reused.
+struct Speller {
+    const lirvano::Language* language;
+    char16_t buffer[lirvano::maxWordsBytes];
+
+    const char16_t* operator()(std::int32_t n) {
+        return lirvano::writeWordsUtf16(buffer, buffer + lirvano::maxWordsBytes, *language, n).ptr;
+    }
+};
+
+void Convert(benchmark::State& state, Speller convert, const std::vector<std::int32_t>& numbers) {
     for (auto _ : state) {
-        for (const std::int32_t n : numbers) {
-            convert(n, out);
-            benchmark::DoNotOptimize(out.data());
-        }
+        for (const std::int32_t n : numbers) benchmark::DoNotOptimize(convert(n));
     }
     // Shown as seconds per number (e.g. "85n" is 85 ns).
     state.counters["per_number"] =
@@ -69,20 +73,16 @@ std::chrono::nanoseconds ThreadCpuTime() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
-void Versus(benchmark::State& state, lirvano::WordConverter convert, const icu::RuleBasedNumberFormat* icu,
+void Versus(benchmark::State& state, Speller convert, const icu::RuleBasedNumberFormat* icu,
             const std::vector<std::int32_t>& numbers, const char* label) {
     if (icu == nullptr) {
         state.SkipWithError("ICU has no spellout rules for this locale");
         return;
     }
-    std::u16string ours;
     icu::UnicodeString theirs;
     icu::FieldPosition position(icu::FieldPosition::DONT_CARE);
     const auto oursPass = [&] {
-        for (const std::int32_t n : numbers) {
-            convert(n, ours);
-            benchmark::DoNotOptimize(ours.data());
-        }
+        for (const std::int32_t n : numbers) benchmark::DoNotOptimize(convert(n));
     };
     const auto icuPass = [&] {
         for (const std::int32_t n : numbers) {
@@ -120,9 +120,8 @@ const bool registered = [] {
     static const auto first = lirvano::bench::FirstNumbers();
     static const auto random = lirvano::bench::RandomNumbers();
     const std::pair<const char*, const std::vector<std::int32_t>*> sets[] = {{"1..25000", &first}, {"random", &random}};
-    for (std::size_t row = 0; row < LanguageTable.size(); ++row) {
-        const auto convert = LanguageTable[row].converter;
-        if (convert == nullptr) continue;
+    for (std::size_t row = 0; row < lirvano::languages().size(); ++row) {
+        const Speller convert{&lirvano::languages()[row], {}};
         const std::string name = "row" + std::to_string(row);
         for (const auto& [set, numbers] : sets) {
             benchmark::RegisterBenchmark(
@@ -130,9 +129,9 @@ const bool registered = [] {
                 [convert, numbers = numbers](benchmark::State& s) { Convert(s, convert, *numbers); });
         }
         for (const auto& [set, numbers] : sets) {
-            const icu::RuleBasedNumberFormat* icu = Formatter(IcuLocale[row]);
-            const char* caption = LanguageTable[row].caption;
-            benchmark::RegisterBenchmark(("Versus/" + name + "/" + IcuLocale[row] + "/" + set).c_str(),
+            const icu::RuleBasedNumberFormat* icu = Formatter(IcuLocale(row));
+            const char* caption = lirvano::languages()[row].caption;
+            benchmark::RegisterBenchmark(("Versus/" + name + "/" + IcuLocale(row) + "/" + set).c_str(),
                                          [convert, icu, numbers = numbers, caption](benchmark::State& s) {
                                              Versus(s, convert, icu, *numbers, caption);
                                          });

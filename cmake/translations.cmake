@@ -12,9 +12,11 @@ find_program(LIRVANO_LUPDATE NAMES lupdate lupdate-qt6 HINTS ${QT6_INSTALL_PREFI
 # lupdate's options for our files: the window is written in Russian, and no
 # line numbers, so that the .ts files change only when a text does. The
 # language captions are marked where the library keeps them.
-set(LIRVANO_LUPDATE_OPTIONS -locations none -source-language ru -tr-function-alias QT_TRANSLATE_NOOP+=LIRVANO_CAPTION)
+set(LIRVANO_LUPDATE_OPTIONS -locations none -source-language ru -tr-function-alias QT_TRANSLATE_NOOP+=LIRVANO_CAPTION
+    CACHE INTERNAL "lupdate's options, for update_translations and the tests")
 # Where the window's texts are: its own sources and the library's captions.
-set(LIRVANO_TRANSLATED_SOURCES ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/words/language_table.cpp)
+set(LIRVANO_TRANSLATED_SOURCES ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/words/language_rows.h
+    CACHE INTERNAL "where the window's texts are")
 
 # lirvano_add_translations(TARGET TS_FILE...)
 # Compiles each .ts file (relative to this source directory) into a .qm file and

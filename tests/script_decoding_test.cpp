@@ -10,7 +10,7 @@
 #include "script_decoding.h"
 #include "test_text.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // Every row of a font's map file decodes to its letter, and every code point
@@ -75,9 +75,7 @@ TEST(ScriptDecoding, GivesRealWordsForEveryKindOfRow) {
         {2, 21, u"einundzwanzig"},
     };
     for (const Case& c : cases) {
-        const WordConverter convert = LanguageTable[c.row].converter;
-        ASSERT_NE(convert, nullptr) << "row " << c.row;
-        std::u16string real = ToUnicode(c.row, test::convert(convert, c.n));
+        std::u16string real = ToUnicode(c.row, storedWords(c.row, c.n));
         trim(real);
         EXPECT_EQ(test::utf8(real), test::utf8(c.real)) << "row " << c.row << ", " << c.n;
     }
@@ -103,4 +101,4 @@ TEST(ScriptDecoding, LeavesTextAboveLatin1AndUnmappedRowsAlone) {
 }
 
 }  // namespace
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers: run a converter and show its result readably in failures.
+// Test helpers: a row's stored words, shown readably in failures.
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,12 @@
 #include <ostream>
 #include <string>
 
-#include "word_converter.h"
-#include "word_table.h"
+#include "language_table.h"
+#include "testing.h"
 
 namespace lirvano::test {
+
+using detail::appendUtf8;
 
 // UTF-8 form of a converter result, so gtest prints it legibly.
 inline std::string utf8(const std::u16string& s) {
@@ -19,12 +21,12 @@ inline std::string utf8(const std::u16string& s) {
     return r;
 }
 
-// Calls the converter with a string that holds junk first: a converter must
-// replace its output, never append to it.
-inline std::u16string convert(WordConverter f, std::int32_t n) {
-    std::u16string out = u"12345 junk";
-    f(n, out);
-    return out;
+// The stored words of n in the row whose code is `code`.
+inline std::u16string convert(std::string_view code, std::int32_t n) {
+    for (std::size_t row = 0; row < detail::LanguageTable.size(); ++row)
+        if (code == detail::LanguageTable[row].code) return detail::storedWords(row, n);
+    ADD_FAILURE() << "no row " << code;
+    return u"";
 }
 
 struct WordCase {

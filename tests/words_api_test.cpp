@@ -1,7 +1,8 @@
-// The public library, <lirvano/words.h>, against the converters it is built on:
-// its UTF-8 and UTF-16 words are put together from pieces kept in those
-// encodings, so they are checked here against the window's own UTF-16 path,
-// row by row.
+// The public library, <lirvano/words.h>, against the pieces it is built on:
+// its UTF-8 and UTF-16 words are put together from tables kept in those
+// encodings and forms, so they are checked here against the words put
+// together from the stored UTF-16 tables and decoded letter by letter
+// afterwards, row by row.
 #include <gtest/gtest.h>
 
 #include <lirvano/words.h>
@@ -20,24 +21,17 @@
 
 #include "language_table.h"
 #include "test_text.h"
-#include "utf8_words.h"
-#include "word_table.h"
+#include "testing.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
-// The converter's own text, as the window shows it, in UTF-8.
-std::string storedText(std::size_t row, std::int32_t n) {
-    std::u16string words;
-    LanguageTable[row].converter(n, words);
-    return test::utf8(words);
-}
+// The stored words, in UTF-8.
+std::string storedText(std::size_t row, std::int32_t n) { return test::utf8(storedWords(row, n)); }
 
-// What the window's copy puts on the clipboard: real letters, no outer blanks.
+// The classic words: the stored ones decoded afterwards, without outer blanks.
 std::u16string copiedUtf16(std::size_t row, std::int32_t n) {
-    std::u16string words;
-    LanguageTable[row].converter(n, words);
-    const std::u16string real = ToUnicode(row, words);
+    const std::u16string real = ToUnicode(row, storedWords(row, n));
     return std::u16string(trimmed(real));
 }
 std::string copiedText(std::size_t row, std::int32_t n) { return test::utf8(copiedUtf16(row, n)); }
@@ -96,9 +90,8 @@ TEST(WordsApi, EveryRowSpellsAsItsConverterAndTheWindowsCopy) {
             ASSERT_EQ(written.ec, std::errc()) << n;
             EXPECT_EQ(std::string(buffer, written.ptr), copied) << n;
 
-            // UTF-16 from its own tables: the window's characters, unit for unit.
-            std::u16string stored16;
-            LanguageTable[row].converter(n, stored16);
+            // UTF-16 from its own tables: the same characters, unit for unit.
+            const std::u16string stored16 = storedWords(row, n);
             char16_t units[maxWordsBytes];
             for (const Form form : {Form::Unicode, Form::Stored}) {
                 const Utf16WordsResult written16 = writeWordsUtf16(units, units + maxWordsBytes, language, n, form);
@@ -380,13 +373,10 @@ WordsResult writeIn(char* first, char* last, const Language& language, std::int3
 Utf16WordsResult writeIn(char16_t* first, char16_t* last, const Language& language, std::int32_t n, Form form) {
     return writeWordsUtf16(first, last, language, n, form);
 }
-// The same words as the window has them in UTF-16: the converter's own text,
-// or the copy's real letters.
-std::u16string windowUtf16(std::size_t row, std::int32_t n, Form form) {
-    if (form == Form::Unicode) return copiedUtf16(row, n);
-    std::u16string words;
-    LanguageTable[row].converter(n, words);
-    return words;
+// The same words in UTF-16: the stored text, or its real letters.
+std::u16string expectedUtf16(std::size_t row, std::int32_t n, Form form) {
+    if (form != Form::Stored) return copiedUtf16(row, n);
+    return storedWords(row, n);
 }
 
 // Like std::to_chars, writeWords and writeWordsUtf16 succeed whenever the
@@ -444,7 +434,7 @@ void checkWriteSucceedsWheneverTheWordsFit() {
                 if constexpr (std::is_same_v<Char, char>) {
                     expected = utf8;
                 } else {
-                    expected = windowUtf16(static_cast<std::size_t>(language.row), n, form);
+                    expected = expectedUtf16(static_cast<std::size_t>(language.row), n, form);
                 }
                 const std::size_t size = expected.size();
                 std::vector<Char> buffer(size + 64, Char('#'));
@@ -504,4 +494,4 @@ TEST(WordsApi, FirstUseFromManyThreadsAtOnce) {
 }
 
 }  // namespace
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -4,7 +4,7 @@
 #include "test_text.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 TEST(Trim, RemovesControlAndBlankCharactersAtBothEndsOnly) {
@@ -42,4 +42,4 @@ TEST(Utf8, EncodesLatin1AndBmpLetters) {
 }
 
 }  // namespace
-}  // namespace lirvano
+}  // namespace lirvano::detail

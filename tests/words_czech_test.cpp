@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -14,9 +13,7 @@ using lirvano::test::WordCase;
 
 class CzechWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(CzechWordsTest, WritesWords) {
-    EXPECT_EQ(lirvano::test::convert(lirvano::CzechWords, GetParam().n), GetParam().words);
-}
+TEST_P(CzechWordsTest, WritesWords) { EXPECT_EQ(lirvano::test::convert("cs", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> kCzechCases = {
     {0, u"nula"},

@@ -4,7 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -15,7 +14,7 @@ class DanishWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(DanishWordsTest, SpellsNumber) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::convert(lirvano::DanishWords, c.n), c.words) << c;
+    EXPECT_EQ(lirvano::test::convert("da", c.n), c.words) << c;
 }
 
 // A trailing blank after "hundred", "hundrede" and "tusind" is part of the result.

@@ -3,7 +3,6 @@
 #include <climits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -13,7 +12,7 @@ using lirvano::test::WordCase;
 class DigitSyllableWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(DigitSyllableWordsTest, SpellsNumber) {
-    EXPECT_EQ(lirvano::test::convert(lirvano::DigitSyllableWords, GetParam().n), GetParam().words);
+    EXPECT_EQ(lirvano::test::convert("x-digsyl", GetParam().n), GetParam().words);
 }
 
 const std::vector<WordCase> kCases = {

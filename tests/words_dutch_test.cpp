@@ -4,7 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -15,7 +14,7 @@ class DutchWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(DutchWordsTest, SpellsNumber) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::convert(lirvano::DutchWords, c.n), c.words) << c;
+    EXPECT_EQ(lirvano::test::convert("nl", c.n), c.words) << c;
 }
 
 // A trailing blank after "honderd", "duizend" and "miljoen" is part of the result.

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -11,9 +10,7 @@ using lirvano::test::WordCase;
 
 class EnglishWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(EnglishWordsTest, SpellsNumber) {
-    EXPECT_EQ(lirvano::test::convert(lirvano::EnglishWords, GetParam().n), GetParam().words);
-}
+TEST_P(EnglishWordsTest, SpellsNumber) { EXPECT_EQ(lirvano::test::convert("en", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> kEnglishCases = {
     {0, u""},

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -13,7 +12,7 @@ class EsperantoWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(EsperantoWordsTest, WritesWords) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::EsperantoWords, c.n)), lirvano::test::utf8(c.words));
+    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert("eo", c.n)), lirvano::test::utf8(c.words));
 }
 
 // A units word joins the "mil"/"miliono" after it; other words keep a trailing blank.

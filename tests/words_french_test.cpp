@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -13,7 +12,7 @@ class FrenchWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(FrenchWordsTest, WritesWords) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::FrenchWords, c.n)), lirvano::test::utf8(c.words));
+    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert("fr", c.n)), lirvano::test::utf8(c.words));
 }
 
 const std::vector<WordCase> kCases = {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -12,7 +11,7 @@ using lirvano::test::WordCase;
 class German21WordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(German21WordsTest, SpellsNumber) {
-    EXPECT_EQ(lirvano::test::convert(lirvano::German21Words, GetParam().n), GetParam().words);
+    EXPECT_EQ(lirvano::test::convert("de-x-order21", GetParam().n), GetParam().words);
 }
 
 const std::vector<WordCase> kGerman21Cases = {

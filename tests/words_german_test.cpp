@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -11,9 +10,7 @@ using lirvano::test::WordCase;
 
 class GermanWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(GermanWordsTest, SpellsNumber) {
-    EXPECT_EQ(lirvano::test::convert(lirvano::GermanWords, GetParam().n), GetParam().words);
-}
+TEST_P(GermanWordsTest, SpellsNumber) { EXPECT_EQ(lirvano::test::convert("de", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> kGermanCases = {
     {0, u"null"},

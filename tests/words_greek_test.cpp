@@ -13,17 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "converters.h"
 #include "language_table.h"
 #include "script_decoding.h"
 #include "test_text.h"
 
 namespace lirvano::test {
+
+using namespace lirvano::detail;
 namespace {
 
 class GreekWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(GreekWordsTest, SpellsNumber) { EXPECT_EQ(convert(GreekWords, GetParam().n), GetParam().words); }
+TEST_P(GreekWordsTest, SpellsNumber) { EXPECT_EQ(convert("el", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> GreekCases = {
     {0, u"mhden"},

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -13,7 +12,7 @@ class ItalianWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(ItalianWordsTest, WritesWords) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::ItalianWords, c.n)), lirvano::test::utf8(c.words));
+    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert("it", c.n)), lirvano::test::utf8(c.words));
 }
 
 const std::vector<WordCase> kCases = {

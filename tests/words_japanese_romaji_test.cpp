@@ -2,17 +2,16 @@
 #include <limits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace lirvano::test {
+
+using namespace lirvano::detail;
 namespace {
 
 class JapaneseRomajiWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(JapaneseRomajiWordsTest, SpellsNumber) {
-    EXPECT_EQ(convert(JapaneseRomajiWords, GetParam().n), GetParam().words);
-}
+TEST_P(JapaneseRomajiWordsTest, SpellsNumber) { EXPECT_EQ(convert("ja-Latn", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> JapaneseRomajiCases = {
     {0, u"rei"},

@@ -2,15 +2,16 @@
 #include <limits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace lirvano::test {
+
+using namespace lirvano::detail;
 namespace {
 
 class JapaneseWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(JapaneseWordsTest, SpellsNumber) { EXPECT_EQ(convert(JapaneseWords, GetParam().n), GetParam().words); }
+TEST_P(JapaneseWordsTest, SpellsNumber) { EXPECT_EQ(convert("ja", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> JapaneseCases = {
     {0, u""},

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -13,7 +12,7 @@ class LatinWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(LatinWordsTest, WritesWords) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::LatinWords, c.n)), lirvano::test::utf8(c.words));
+    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert("la", c.n)), lirvano::test::utf8(c.words));
 }
 
 // The thousand and million words keep their trailing blank when nothing follows.

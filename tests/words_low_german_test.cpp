@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -11,9 +10,7 @@ using lirvano::test::WordCase;
 
 class LowGermanWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(LowGermanWordsTest, SpellsNumber) {
-    EXPECT_EQ(lirvano::test::convert(lirvano::LowGermanWords, GetParam().n), GetParam().words);
-}
+TEST_P(LowGermanWordsTest, SpellsNumber) { EXPECT_EQ(lirvano::test::convert("nds", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> kLowGermanCases = {
     {0, u"null"},

@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -14,9 +13,7 @@ using lirvano::test::WordCase;
 
 class PolishWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(PolishWordsTest, WritesWords) {
-    EXPECT_EQ(lirvano::test::convert(lirvano::PolishWords, GetParam().n), GetParam().words);
-}
+TEST_P(PolishWordsTest, WritesWords) { EXPECT_EQ(lirvano::test::convert("pl", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> kPolishCases = {
     {0, u"zero"},

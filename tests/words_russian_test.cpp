@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 using test::WordCase;
@@ -13,7 +12,7 @@ using test::WordCase;
 class RussianWordsTest : public testing::TestWithParam<WordCase> {};
 
 TEST_P(RussianWordsTest, WritesTheNumber) {
-    EXPECT_EQ(test::utf8(test::convert(RussianWords, GetParam().n)), test::utf8(GetParam().words));
+    EXPECT_EQ(test::utf8(test::convert("ru", GetParam().n)), test::utf8(GetParam().words));
 }
 
 const std::vector<WordCase> RussianCases = {
@@ -78,4 +77,4 @@ const std::vector<WordCase> RussianCases = {
 INSTANTIATE_TEST_SUITE_P(Cases, RussianWordsTest, testing::ValuesIn(RussianCases));
 
 }  // namespace
-}  // namespace lirvano
+}  // namespace lirvano::detail

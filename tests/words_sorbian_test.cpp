@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -14,9 +13,7 @@ using lirvano::test::WordCase;
 
 class SorbianWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(SorbianWordsTest, WritesWords) {
-    EXPECT_EQ(lirvano::test::convert(lirvano::SorbianWords, GetParam().n), GetParam().words);
-}
+TEST_P(SorbianWordsTest, WritesWords) { EXPECT_EQ(lirvano::test::convert("hsb", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> kSorbianCases = {
     {0, u"nul"},

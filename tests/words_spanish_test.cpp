@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -13,7 +12,7 @@ class SpanishWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(SpanishWordsTest, WritesWords) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert(lirvano::SpanishWords, c.n)), lirvano::test::utf8(c.words));
+    EXPECT_EQ(lirvano::test::utf8(lirvano::test::convert("es", c.n)), lirvano::test::utf8(c.words));
 }
 
 // Leading, trailing and doubled blanks are part of the expected words.

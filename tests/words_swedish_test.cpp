@@ -4,7 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -15,7 +14,7 @@ class SwedishWordsTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(SwedishWordsTest, SpellsNumber) {
     const WordCase& c = GetParam();
-    EXPECT_EQ(lirvano::test::convert(lirvano::SwedishWords, c.n), c.words) << c;
+    EXPECT_EQ(lirvano::test::convert("sv", c.n), c.words) << c;
 }
 
 // The blanks around "tusen" and "miljon" stay, also at the end of the result.

@@ -3,7 +3,6 @@
 #include <climits>
 #include <vector>
 
-#include "converters.h"
 #include "test_text.h"
 
 namespace {
@@ -12,9 +11,7 @@ using lirvano::test::WordCase;
 
 class TurkishWordsTest : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(TurkishWordsTest, SpellsNumber) {
-    EXPECT_EQ(lirvano::test::convert(lirvano::TurkishWords, GetParam().n), GetParam().words);
-}
+TEST_P(TurkishWordsTest, SpellsNumber) { EXPECT_EQ(lirvano::test::convert("tr", GetParam().n), GetParam().words); }
 
 const std::vector<WordCase> kCases = {
     {0, u"s°f°r"},

@@ -20,13 +20,12 @@
 #include <vector>
 
 #include "emitted_characters.h"
-#include "language_fonts.h"  // the window's font of each row
 #include "language_table.h"
-#include "word_table.h"
+#include "testing.h"
 
 namespace {
 
-using lirvano::test::CharacterSet;
+using lirvano::detail::CharacterSet;
 
 constexpr int BadArguments = 2;
 constexpr std::int64_t WindowLowest = 1;
@@ -58,17 +57,9 @@ struct Findings {
     }
 };
 
-// Decimal text of n into out, as the window puts it in the string it hands
-// the converter: a converter that appended would leave these digits behind.
-void decimal(std::int32_t n, std::u16string& out) {
-    char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%d", n);
-    out.assign(digits, digits + length);
-}
-
 // One thread's share: blocks of numbers taken in increasing order, so each
 // thread's findings are in increasing order too.
-void sweepShare(lirvano::WordConverter convert, const CharacterSet& allowed, std::int64_t from, std::int64_t to,
+void sweepShare(std::size_t row, const CharacterSet& allowed, std::int64_t from, std::int64_t to,
                 std::atomic<std::int64_t>& nextBlock, Findings& findings) {
     std::u16string words;
     for (;;) {
@@ -77,9 +68,8 @@ void sweepShare(lirvano::WordConverter convert, const CharacterSet& allowed, std
         const std::int64_t last = std::min(to, first + BlockSize - 1);
         for (std::int64_t v = first; v <= last; ++v) {
             const auto n = static_cast<std::int32_t>(v);
-            decimal(n, words);
-            convert(n, words);
-            const std::size_t foreign = lirvano::test::FirstForeignCharacter(allowed, words);
+            words = lirvano::detail::storedWords(row, n);
+            const std::size_t foreign = lirvano::detail::FirstForeignCharacter(allowed, words);
             if (foreign != std::u16string::npos) {
                 findings.add(n, words, foreign);
             } else if (words.empty() && v >= WindowLowest && v <= WindowHighest) {
@@ -91,7 +81,7 @@ void sweepShare(lirvano::WordConverter convert, const CharacterSet& allowed, std
 
 std::string utf8(std::u16string_view text) {
     std::string out;
-    lirvano::appendUtf8(out, text);
+    lirvano::detail::appendUtf8(out, text);
     return out;
 }
 
@@ -146,27 +136,22 @@ int main(int argc, char* argv[]) {
     if (from > to) return fail("FROM is above TO");
 
     std::vector<CharacterSet> allowed;
-    try {
-        for (const lirvano::LanguageRow& row : lirvano::LanguageTable)
-            allowed.push_back(lirvano::test::FontCharacters(lirvano::wordsListFont(row.code).family, LIRVANO_FONT_DIR));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "lirvano-sweep: %s\n", e.what());
-        return BadArguments;
-    }
+    for (std::size_t row = 0; row < lirvano::detail::LanguageTable.size(); ++row)
+        allowed.push_back(lirvano::detail::StoredCharacters(row));
 
     std::printf("every row on %lld ... %lld, %u threads\n", static_cast<long long>(from), static_cast<long long>(to),
                 threads);
     std::fflush(stdout);
     const auto sweepStart = std::chrono::steady_clock::now();
     std::int64_t total = 0;
-    for (std::size_t r = 0; r < lirvano::LanguageTable.size(); ++r) {
-        const lirvano::LanguageRow& row = lirvano::LanguageTable[r];
+    for (std::size_t r = 0; r < lirvano::detail::LanguageTable.size(); ++r) {
+        const lirvano::detail::LanguageRow& row = lirvano::detail::LanguageTable[r];
         const auto start = std::chrono::steady_clock::now();
         std::atomic<std::int64_t> nextBlock{0};
         std::vector<Findings> findings(threads);
         std::vector<std::thread> workers;
         for (unsigned t = 0; t < threads; ++t)
-            workers.emplace_back(sweepShare, row.converter, std::cref(allowed[r]), from, to, std::ref(nextBlock),
+            workers.emplace_back(sweepShare, r, std::cref(allowed[r]), from, to, std::ref(nextBlock),
                                  std::ref(findings[t]));
         for (std::thread& w : workers) w.join();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -181,8 +166,7 @@ int main(int argc, char* argv[]) {
         total += all.count;
 
         const std::string result = all.count == 0 ? "ok" : std::to_string(all.count) + " violations";
-        std::printf("row %2zu  %-8s %8.1f s  %s  (%s)\n", r, lirvano::wordsListFont(row.code).family, seconds,
-                    result.c_str(), row.caption);
+        std::printf("row %2zu  %-12s %8.1f s  %s  (%s)\n", r, row.code, seconds, result.c_str(), row.caption);
         for (const Violation& v : all.first) {
             if (v.at == std::u16string::npos) {
                 std::printf("    %d: empty\n", v.n);

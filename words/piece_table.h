@@ -24,7 +24,7 @@
 #include "script_decoding.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 
 // Every piece table keeps 32 readable bytes after its last text, so that a
 // text may be copied in whole blocks that reach a little past its end.
@@ -268,10 +268,12 @@ Char* composeInto(std::int32_t n, const BasicPieceTable<Char>* tables, Char* fir
     return out.overflowed() ? nullptr : out.end();
 }
 
-// The PieceWords of a converter whose putting-together function template is
-// Compose<Char, Out>.
-#define LIRVANO_PIECE_WORDS(tables, Compose)                                                                        \
-    PieceWords {                                                                                                    \
+// Declares a language's pieces in one line: the PieceWords `name` of the
+// tables function `tables` and the putting-together function template
+// Compose<Char, Out>. Its own line in the row (language_rows.h) finds it.
+#define LIRVANO_PIECE_WORDS(name, tables, Compose)                                                                  \
+    extern const PieceWords name;                                                                                   \
+    const PieceWords name {                                                                                         \
         tables, composeInto<char, Compose<char, Utf8Writer>>, composeInto<char16_t, Compose<char16_t, Utf16Writer>> \
     }
 
@@ -283,29 +285,64 @@ enum GroupTable { MillionsTable, ThousandsTable, UnitsTable, LiteralsTable };
 enum GroupLiteral { ZeroWord, OneWord };
 using GroupPieces = std::array<PieceTable, 4>;
 
-// Appends the pieces of n >= 0, the millions table covering 0 ... 2147; the
-// pieces that are empty for so small an n are not looked up.
-template <class Char, class Out>
-void appendGroups(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n >= 1000000) out += t[MillionsTable][n / 1000000];
-    if (n >= 1000) out += t[ThousandsTable][n / 1000 % 1000];
-    out += t[UnitsTable][n % 1000];
-}
+// How a language of the common shape puts a whole number together from its
+// group pieces: the millions, thousands and units pieces in that order, with
+// these rules around them. Anything else is a language's own compose.
+struct GroupRules {
+    enum Zero : unsigned char {
+        ZeroUpToZero,   // n <= 0 reads as the zero word (a negative has no words of its own)
+        ZeroOnly,       // 0 reads as the zero word, a negative as nothing
+        ZeroWhenEmpty,  // the zero word whenever no group gives a word (also above the millions)
+        NoZero,         // n <= 0 has no words
+    };
+    Zero zero = ZeroUpToZero;
+    bool oneWord = false;         // 1 has a word of its own (LiteralsTable[OneWord])
+    bool millionsWrap = false;    // the millions table covers 0 ... 999 and higher digits are dropped
+    std::size_t firstJoiner = 0;  // units of a joiner in front of every group piece that the first one drops
+};
 
-// The whole number as most converters put it together: their own words for
-// zero and for one, and the group pieces for anything larger. A negative
-// number has no words of its own in these languages and reads as zero.
-template <class Char, class Out>
-void composeZeroOneGroups(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n == 1) {
-        out += t[LiteralsTable][OneWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
+// The PieceWords `name` of a language of the common shape: its tables
+// function and its GroupRules.
+#define LIRVANO_GROUP_PIECES(name, tables, rules) LIRVANO_PIECE_WORDS(name, tables, GroupCompose<rules>::compose)
 
-}  // namespace lirvano
+template <const GroupRules& Rules>
+struct GroupCompose {
+    template <class Char, class Out>
+    static void compose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
+        if (n <= 0) {
+            if (Rules.zero == GroupRules::ZeroUpToZero || Rules.zero == GroupRules::ZeroWhenEmpty ||
+                (Rules.zero == GroupRules::ZeroOnly && n == 0))
+                out += t[LiteralsTable][ZeroWord];
+            return;
+        }
+        if (Rules.oneWord && n == 1) {
+            out += t[LiteralsTable][OneWord];
+            return;
+        }
+        const std::int32_t m = Rules.millionsWrap ? n / 1000000 % 1000 : n / 1000000;
+        if constexpr (Rules.firstJoiner == 0) {
+            // The pieces that are empty for so small an n are not looked up.
+            if (n >= 1000000) out += t[MillionsTable][m];
+            if (n >= 1000) out += t[ThousandsTable][n / 1000 % 1000];
+            out += t[UnitsTable][n % 1000];
+        } else {
+            // The first piece present is joined to nothing.
+            const auto millions = t[MillionsTable][m];
+            const auto thousands = t[ThousandsTable][n / 1000 % 1000];
+            const auto units = t[UnitsTable][n % 1000];
+            if (!millions.empty()) {
+                out += millions.substr(Rules.firstJoiner);
+                out += thousands;
+                out += units;
+            } else if (!thousands.empty()) {
+                out += thousands.substr(Rules.firstJoiner);
+                out += units;
+            } else if (!units.empty()) {
+                out += units.substr(Rules.firstJoiner);
+            }
+        }
+        if (Rules.zero == GroupRules::ZeroWhenEmpty && out.empty()) out += t[LiteralsTable][ZeroWord];
+    }
+};
+
+}  // namespace lirvano::detail

@@ -5,7 +5,7 @@
 
 #include "script_decoding_maps.h"  // generated from the fonts' map files
 
-namespace lirvano {
+namespace lirvano::detail {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::u16string toUnicode(const Decoding* decoding, std::u16string_view text) {
     return real;
 }
 
-}  // namespace lirvano
+}  // namespace lirvano::detail

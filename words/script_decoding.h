@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace lirvano {
+namespace lirvano::detail {
 
 // The real character of every code point U+0000 ... U+00FF; code points above
 // that are their own letter already.
@@ -68,4 +68,4 @@ std::u16string respelled(const Respellings* respellings, std::u16string_view tex
 // The same, appended to out.
 void appendRespelled(std::u16string& out, const Respellings* respellings, std::u16string_view text);
 
-}  // namespace lirvano
+}  // namespace lirvano::detail

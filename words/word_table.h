@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the converters: constant word tables and text trimming.
+// Helpers shared by the converters: constant word tables and UTF-8.
 //
 // Word tables hold their words as UTF-16 literals. Every word lies in
 // U+0020 ... U+00FF (the Windows-1252 / Latin-1 range the script fonts are
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace lirvano {
+namespace lirvano::detail {
 
 using Word = std::u16string_view;
 
@@ -26,13 +26,6 @@ template <std::size_t N>
 inline void appendWord(std::u16string& out, const Word (&table)[N], long long index) {
     out.append(word(table, index));
 }
-
-// Removes every leading and trailing character at or below U+0020; the inside
-// of the text is left alone.
-void trim(std::u16string& text);
-
-// The text of a trimmed copy, for callers that keep the original.
-std::u16string_view trimmed(std::u16string_view text);
 
 // Writes the UTF-8 of a BMP character (all a converter emits) at out, which
 // has room for three bytes; returns how many it wrote.
@@ -52,7 +45,4 @@ inline std::size_t encodeUtf8(char16_t c, char* out) {
     return 3;
 }
 
-// Appends the UTF-8 form of a text made of BMP characters (all a converter emits).
-void appendUtf8(std::string& out, std::u16string_view text);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -15,9 +15,11 @@
 #include "language_table.h"
 #include "piece_table.h"
 #include "script_decoding.h"
-#include "utf8_words.h"
 
 namespace lirvano {
+
+using namespace detail;
+
 namespace {
 
 const std::array<Language, LanguageCount> Languages = [] {
@@ -63,70 +65,76 @@ PieceTable realLetters(const LanguageRow& language, const PieceTable& stored) {
         stored.uses(), chars + chars / 8);
 }
 
-// A row's words are real text as stored: the converter's own tables serve both forms.
-bool realAsStored(std::size_t row) {
-    return LanguageTable[row].decoding == nullptr && LanguageTable[row].respellings == nullptr;
+constexpr std::size_t FormCount = 3;
+std::size_t formIndex(Form form) {
+    return static_cast<std::size_t>(form) < FormCount ? static_cast<std::size_t>(form) : 0;
 }
 
-// A row's converter tables in one encoding and form, and the most code units
-// that any 32-bit number's words take: every table's longest text, as often
-// as one number takes texts from it.
+// The pieces a row's words in a form are put together from: the standard
+// pieces where the row has its own, else the classic ones.
+const PieceWords& pieceWordsOf(const LanguageRow& language, Form form) {
+    return form == Form::Standard && language.standard != nullptr ? *language.standard : *language.classic;
+}
+
+// Where a row's words in a form are the very texts of another form, which
+// then serves both: the classic words of rows stored in real letters are the
+// stored ones, and standard words a row has none of its own are the classic ones.
+std::optional<Form> sameTextsAs(std::size_t row, Form form) {
+    const LanguageRow& language = LanguageTable[row];
+    if (form == Form::Classic && language.decoding == nullptr && language.respellings == nullptr) return Form::Stored;
+    if (form == Form::Standard && language.standard == nullptr) return Form::Classic;
+    return std::nullopt;
+}
+
+// A row's tables in one encoding and form.
 template <class Char>
 struct Pieces {
     Char* (*compose)(std::int32_t n, const BasicPieceTable<Char>* tables, Char* first, Char* last) = nullptr;
-    std::vector<BasicPieceTable<Char>> owned;  // when not the converter's own
-    const BasicPieceTable<Char>* tables = nullptr;  // owned's or the converter's (moving owned keeps its buffer)
-    std::size_t bound = 0;
+    std::vector<BasicPieceTable<Char>> owned;       // when not the pieces' own
+    const BasicPieceTable<Char>* tables = nullptr;  // owned's or the pieces' own (moving owned keeps its buffer)
 };
 
-Pieces<char> utf8PiecesOf(std::size_t row, Form form) {
+template <class Char>
+Pieces<Char> piecesOf(std::size_t row, Form form) {
     const LanguageRow& language = LanguageTable[row];
-    Pieces<char> made;
-    made.compose = language.pieces->utf8;
-    const PieceTables source = language.pieces->tables();
-    made.owned.reserve(source.count);
-    for (std::size_t i = 0; i < source.count; ++i) {
-        const PieceTable& stored = source.first[i];
-        if (form == Form::Stored) {
-            made.owned.push_back(stored.utf8(nullptr));
-        } else if (language.respellings == nullptr) {
-            made.owned.push_back(stored.utf8(language.decoding));
-        } else {
-            made.owned.push_back(realLetters(language, stored).utf8(nullptr));
-        }
-        made.bound += made.owned.back().longest() * static_cast<std::size_t>(made.owned.back().uses());
-    }
-    made.tables = made.owned.data();
-    return made;
-}
-
-Pieces<char16_t> utf16PiecesOf(std::size_t row, Form form) {
-    const LanguageRow& language = LanguageTable[row];
-    Pieces<char16_t> made;
-    made.compose = language.pieces->utf16;
-    const PieceTables source = language.pieces->tables();
-    if (form == Form::Unicode) {
+    const PieceWords& words = pieceWordsOf(language, form);
+    const PieceTables source = words.tables();
+    // Standard pieces are written in real letters; classic ones are stored.
+    const bool decode = form == Form::Classic;
+    Pieces<Char> made;
+    if constexpr (std::is_same_v<Char, char>) {
+        made.compose = words.utf8;
         made.owned.reserve(source.count);
-        for (std::size_t i = 0; i < source.count; ++i) made.owned.push_back(realLetters(language, source.first[i]));
+        for (std::size_t i = 0; i < source.count; ++i) {
+            const PieceTable& stored = source.first[i];
+            if (!decode) {
+                made.owned.push_back(stored.utf8(nullptr));
+            } else if (language.respellings == nullptr) {
+                made.owned.push_back(stored.utf8(language.decoding));
+            } else {
+                made.owned.push_back(realLetters(language, stored).utf8(nullptr));
+            }
+        }
         made.tables = made.owned.data();
     } else {
-        made.tables = source.first;
+        made.compose = words.utf16;
+        if (decode) {
+            made.owned.reserve(source.count);
+            for (std::size_t i = 0; i < source.count; ++i) made.owned.push_back(realLetters(language, source.first[i]));
+            made.tables = made.owned.data();
+        } else {
+            made.tables = source.first;
+        }
     }
-    for (std::size_t i = 0; i < source.count; ++i)
-        made.bound += made.tables[i].longest() * static_cast<std::size_t>(made.tables[i].uses());
     return made;
 }
 
-Pieces<char> piecesOf(std::size_t row, Form form, char) { return utf8PiecesOf(row, form); }
-Pieces<char16_t> piecesOf(std::size_t row, Form form, char16_t) { return utf16PiecesOf(row, form); }
-
 // Made on first use, per row, form and encoding: a program that spells in one
-// language pays for that language only. Rows whose words are real text
-// already use the stored set for both forms.
+// language pays for that language only.
 template <class Char>
 struct PieceStore {
-    std::array<std::array<std::optional<Pieces<Char>>, 2>, LanguageCount> storage;
-    std::array<std::array<std::atomic<const Pieces<Char>*>, 2>, LanguageCount> ready;
+    std::array<std::array<std::optional<Pieces<Char>>, FormCount>, LanguageCount> storage;
+    std::array<std::array<std::atomic<const Pieces<Char>*>, FormCount>, LanguageCount> ready;
 };
 PieceStore<char> Utf8Store;
 PieceStore<char16_t> Utf16Store;
@@ -141,8 +149,6 @@ PieceStore<Char>& storeOf() {
     }
 }
 
-std::size_t formIndex(Form form) { return form == Form::Unicode ? 1 : 0; }
-
 // With PiecesBuilding held.
 template <class Char>
 const Pieces<Char>* buildPieces(std::size_t row, Form form) {
@@ -150,10 +156,10 @@ const Pieces<Char>* buildPieces(std::size_t row, Form form) {
     std::atomic<const Pieces<Char>*>& ready = store.ready[row][formIndex(form)];
     if (const Pieces<Char>* made = ready.load(std::memory_order_relaxed)) return made;
     const Pieces<Char>* made = nullptr;
-    if (form == Form::Unicode && realAsStored(row)) {
-        made = buildPieces<Char>(row, Form::Stored);
+    if (const std::optional<Form> same = sameTextsAs(row, form)) {
+        made = buildPieces<Char>(row, *same);
     } else {
-        made = &store.storage[row][formIndex(form)].emplace(piecesOf(row, form, Char()));
+        made = &store.storage[row][formIndex(form)].emplace(piecesOf<Char>(row, form));
     }
     ready.store(made, std::memory_order_release);
     return made;
@@ -175,15 +181,15 @@ bool isBlank(Char c) {
 }
 
 // Puts the words of n together in [first, last) and returns them: trimmed of
-// their outer blanks in the Unicode form, or a view without data when they do
-// not fit.
+// their outer blanks but in the stored form, or a view without data when they
+// do not fit.
 template <class Char>
 inline std::basic_string_view<Char> compose(std::size_t row, std::int32_t n, Form form, Char* first, Char* last) {
     const Pieces<Char>& pieces = piecesFor<Char>(row, form);
     const Char* end = pieces.compose(n, pieces.tables, first, last);
     if (end == nullptr) return std::basic_string_view<Char>();
     const Char* begin = first;
-    if (form == Form::Unicode) {
+    if (form != Form::Stored) {
         while (begin != end && isBlank(*begin)) ++begin;
         while (end != begin && isBlank(end[-1])) --end;
     }
@@ -339,7 +345,7 @@ const Language* findLanguage(std::string_view name) noexcept {
 namespace {
 
 // The words go together on the stack first: a std::string cannot be written
-// past its size. maxWordsBytes always suffice (wordsBound, tested).
+// past its size. maxWordsBytes always suffice (tested against every table).
 inline void append(std::string& out, std::size_t row, std::int32_t n, Form form) {
     char buffer[maxWordsBytes + TablePadding<char>];
     const std::string_view words = compose(row, n, form, buffer, buffer + sizeof buffer);
@@ -357,9 +363,9 @@ void appendWords(std::string& out, const Language& language, std::int32_t n, For
     append(out, rowIndex(language), n, form);
 }
 
-std::string spell(const Language& language, std::int32_t n) {
+std::string spell(const Language& language, std::int32_t n, Form form) {
     std::string out;
-    appendWords(out, language, n, Form::Unicode);
+    appendWords(out, language, n, form);
     return out;
 }
 
@@ -389,7 +395,7 @@ using BasicWordsResult = typename ResultOf<Char>::type;
 template <class Char>
 LIRVANO_NOINLINE BasicWordsResult<Char> writeTrimmedOnly(Char* first, Char* last, std::size_t row, std::int32_t n,
                                                          Form form) {
-    if (form != Form::Unicode) return {last, std::errc::value_too_large};
+    if (form == Form::Stored) return {last, std::errc::value_too_large};
     Char buffer[maxWordsBytes + TablePadding<Char>];
     const std::basic_string_view<Char> words =
         compose(row, n, form, buffer, buffer + maxWordsBytes + TablePadding<Char>);
@@ -419,9 +425,6 @@ WordsResult writeWords(char* first, char* last, const Language& language, std::i
 Utf16WordsResult writeWordsUtf16(char16_t* first, char16_t* last, const Language& language, std::int32_t n, Form form) {
     return write(first, last, language, n, form);
 }
-
-std::size_t wordsBound(std::size_t row, Form form) { return piecesFor<char>(row, form).bound; }
-std::size_t wordsBoundUtf16(std::size_t row, Form form) { return piecesFor<char16_t>(row, form).bound; }
 
 const char* version() noexcept { return LIRVANO_VERSION; }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Lirvano's number words: whole numbers written out in words in 23 languages,
-// as UTF-8. Plain C++17; nothing else is needed to use it.
+// Lirvano's number words: whole numbers written out in words in every language
+// of languages(), as UTF-8 or UTF-16. Plain C++17; nothing else is needed to
+// use it.
 //
-//     const lirvano::Language* ru = lirvano::findLanguage("ru");
-//     std::string words = lirvano::spell(*ru, 21);   // "двадцать один"
+//     const lirvano::Language* de = lirvano::findLanguage("de");
+//     std::string words = lirvano::spell(*de, 1000000);   // "eine Million"
 //
 // Every language spells 1 ... 999,999,999. The checked functions refuse any
 // other number with std::out_of_range; appendWordsUnchecked hands any 32-bit
@@ -50,7 +51,8 @@ LanguageList languages() noexcept;
 // A language by any of these names; nullptr when none names one of ours:
 // - its English name or its caption, in any case ("Russian", "RUSSIAN",
 //   "русский", "Русский", "РУССКИЙ"; Latin and Cyrillic letters are folded);
-// - its row in decimal digits, "0" ... "22" (one or two digits: "07" too);
+// - its row in decimal digits, "0" ... languages().size() - 1 (one or two
+//   digits: "07" too);
 // - its code, or a BCP 47 tag or POSIX locale name that comes down to it, in
 //   any ASCII case and with '-' or '_' between subtags: the whole tag is
 //   looked up, then without its last subtag, and so on (RFC 4647 lookup), so
@@ -72,24 +74,30 @@ constexpr std::int32_t minNumber = 1;
 constexpr std::int32_t maxNumber = 999999999;
 
 // How the words come out:
-// - Unicode: in real letters, without the converter's outer blanks (the text
-//   the desktop program copies to the clipboard); Greek with its accents
-//   ("είκοσι ένας");
+// - Standard: as native readers write them, in real letters, one blank
+//   between words and none at either end ("eine Million", "twenty-one",
+//   "一億"); where ICU spells the language, its default spell-out, but for the
+//   few slips of ICU's that README lists. The default everywhere.
+// - Classic: the desktop program's own words in real letters, without the
+//   converter's outer blanks (what its window shows and copies): "einemillion",
+//   "twenty one"; Greek with its accents ("είκοσι ένας").
 // - Stored: exactly the converter's own text, blanks kept; eight languages
 //   (Russian, Greek, Japanese, Polish, Sorbian, Czech, Turkish, Hungarian) are
 //   stored in a private transliteration that reads right only in the desktop
-//   program's script fonts, and Greek is stored without its accents.
-enum class Form : unsigned char { Unicode, Stored };
+//   program's script fonts, Greek without its accents, and Esperanto writes
+//   its ŭ as "û".
+// Unicode is the old name of Classic.
+enum class Form : unsigned char { Standard, Classic, Stored, Unicode = Classic };
 
 // The words of n. Throw std::out_of_range for n outside minNumber ... maxNumber.
 // A Language is taken by its row: one of languages() or a copy of one; a row
 // outside 0 ... languages().size() - 1 throws std::invalid_argument.
-std::string spell(const Language& language, std::int32_t n);
-std::string spellStored(const Language& language, std::int32_t n);
+std::string spell(const Language& language, std::int32_t n, Form form = Form::Standard);
+std::string spellStored(const Language& language, std::int32_t n);  // spell(language, n, Form::Stored)
 
 // Appends the words of n to out; for spelling many numbers into one string
 // without an allocation per number. Throws as spell does.
-void appendWords(std::string& out, const Language& language, std::int32_t n, Form form = Form::Unicode);
+void appendWords(std::string& out, const Language& language, std::int32_t n, Form form = Form::Standard);
 
 // Writes the words of n into [first, last) like std::to_chars: whenever they
 // fit (last - first at least their size in bytes, in every language and form)
@@ -104,7 +112,7 @@ struct WordsResult {
     char* ptr;
     std::errc ec;
 };
-WordsResult writeWords(char* first, char* last, const Language& language, std::int32_t n, Form form = Form::Unicode);
+WordsResult writeWords(char* first, char* last, const Language& language, std::int32_t n, Form form = Form::Standard);
 constexpr std::size_t maxWordsBytes = 512;
 
 // Like writeWords, in UTF-16: for programs whose strings are UTF-16 (Qt's
@@ -118,13 +126,13 @@ struct Utf16WordsResult {
     std::errc ec;
 };
 Utf16WordsResult writeWordsUtf16(char16_t* first, char16_t* last, const Language& language, std::int32_t n,
-                                 Form form = Form::Unicode);
+                                 Form form = Form::Standard);
 
 // Like appendWords for any 32-bit n, unchecked: the converter's own result,
 // which outside minNumber ... maxNumber may be empty or ignore the digits above
 // the millions. For checks and experiments; throws only std::invalid_argument
 // for a Language whose row is not one of languages().
-void appendWordsUnchecked(std::string& out, const Language& language, std::int32_t n, Form form = Form::Unicode);
+void appendWordsUnchecked(std::string& out, const Language& language, std::int32_t n, Form form = Form::Standard);
 
 // The library's version, "major.minor.patch".
 const char* version() noexcept;

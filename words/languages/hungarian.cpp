@@ -4,11 +4,10 @@
 // one million is "millió" alone.
 //
 // The words are in the Orvik05x transliteration: [ is ő.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word HungarianUnits[] = {
@@ -95,13 +94,10 @@ PieceTables HungarianTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules HungarianRules{GroupRules::ZeroUpToZero, true};
+
 }  // namespace
 
-void HungarianWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    composeZeroOneGroups(n, HungarianTables().first, out);
-}
+LIRVANO_GROUP_PIECES(HungarianPieces, HungarianTables, HungarianRules);
 
-const PieceWords HungarianPieces = LIRVANO_PIECE_WORDS(HungarianTables, composeZeroOneGroups);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -1,9 +1,8 @@
 // Russian, in the transliteration drawn by the Orvik05r script font.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word RussianUnits[] = {
@@ -95,32 +94,15 @@ void RussianThousands(int t, std::u16string& s) {
     }
 }
 
-// The groups are written from the millions down, which puts each higher group
-// in front of the lower ones; the words of each group value are worked out once.
-// Digits above the millions group are ignored, and a negative number leaves
-// every group at or below zero, so it reads "nuló".
-template <class Char, class Out>
-void RussianCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
-    if (n > 0) {
-        s += t[MillionsTable][(n / 1000000) % 1000];
-        s += t[ThousandsTable][(n / 1000) % 1000];
-        s += t[UnitsTable][n % 1000];
-    }
-    if (s.empty()) s += t[LiteralsTable][ZeroWord];
-}
-
 PieceTables RussianTables() {
     static const GroupPieces tables{{{1000, RussianMillions}, {1000, RussianThousands}, {1000, RussianGroup}, {Zero}}};
     return tablesOf(tables);
 }
 
+constexpr GroupRules RussianRules{GroupRules::ZeroWhenEmpty, false, true};
+
 }  // namespace
 
-void RussianWords(std::int32_t n, std::u16string& s) {
-    s.clear();
-    RussianCompose(n, RussianTables().first, s);
-}
+LIRVANO_GROUP_PIECES(RussianPieces, RussianTables, RussianRules);
 
-const PieceWords RussianPieces = LIRVANO_PIECE_WORDS(RussianTables, RussianCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -1,11 +1,10 @@
 // German in the order the digits are written: the ten before the unit
 // ("zwanzigeins", "zehneins"), one word per group of three digits, "tausend"
 // and "million" attached to their group and one blank between groups.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word German21Units[] = {
@@ -83,11 +82,6 @@ PieceTables German21Tables() {
 
 }  // namespace
 
-void German21Words(std::int32_t n, std::u16string& out) {
-    out.clear();
-    German21Compose(n, German21Tables().first, out);
-}
+LIRVANO_PIECE_WORDS(German21Pieces, German21Tables, German21Compose);
 
-const PieceWords German21Pieces = LIRVANO_PIECE_WORDS(German21Tables, German21Compose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -5,11 +5,10 @@
 // zero rest before "bin" or "milyon" leaves two blanks in a row.
 //
 // The words are in the Orvik05x transliteration: ¥ is ş, ¦ is ç, ° is ı.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // 1 ... 19; the teens are whole entries.
@@ -79,13 +78,10 @@ PieceTables TurkishTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules TurkishRules{GroupRules::ZeroUpToZero, true};
+
 }  // namespace
 
-void TurkishWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    composeZeroOneGroups(n, TurkishTables().first, out);
-}
+LIRVANO_GROUP_PIECES(TurkishPieces, TurkishTables, TurkishRules);
 
-const PieceWords TurkishPieces = LIRVANO_PIECE_WORDS(TurkishTables, composeZeroOneGroups);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -1,10 +1,9 @@
 // English, lower case, one blank between words: "and" after a group's
 // hundreds, a comma between the millions, thousands and units groups.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word EnglishUnits[] = {
@@ -71,31 +70,6 @@ void EnglishPiece(int g, std::u16string& out) {
 
 constexpr Word NoSuffix = u"";
 
-// Only the units, thousands and millions groups are spelled; higher digits are
-// dropped. The groups are written from the millions down, a comma going
-// between two groups that are both present; the words of each group value are
-// worked out once. A negative number has no positive group and so yields the
-// same empty text as zero.
-template <class Char, class Out>
-void EnglishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) return;
-    const auto millions = t[MillionsTable][(n / 1000000) % 1000];
-    const auto thousands = t[ThousandsTable][(n / 1000) % 1000];
-    const auto units = t[UnitsTable][n % 1000];
-    // The first group present follows nothing: it goes without the separator.
-    const std::size_t skip = t[LiteralsTable][0].size();
-    if (!millions.empty()) {
-        out += millions.substr(skip);
-        out += thousands;
-        out += units;
-    } else if (!thousands.empty()) {
-        out += thousands.substr(skip);
-        out += units;
-    } else if (!units.empty()) {
-        out += units.substr(skip);
-    }
-}
-
 PieceTables EnglishTables() {
     static const GroupPieces tables{{{1000, EnglishPiece<Million>},
                                      {1000, EnglishPiece<Thousand>},
@@ -104,13 +78,10 @@ PieceTables EnglishTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules EnglishRules{GroupRules::NoZero, false, true, GroupSeparator.size()};
+
 }  // namespace
 
-void EnglishWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    EnglishCompose(n, EnglishTables().first, out);
-}
+LIRVANO_GROUP_PIECES(EnglishPieces, EnglishTables, EnglishRules);
 
-const PieceWords EnglishPieces = LIRVANO_PIECE_WORDS(EnglishTables, EnglishCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

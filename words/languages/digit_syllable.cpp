@@ -1,10 +1,9 @@
 // Digit syllables: the decimal digits of the number one by one, each as a
 // fixed two-letter syllable, written together as one word.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // Indexed by the decimal digit.
@@ -71,11 +70,6 @@ PieceTables DigitSyllableTables() {
 
 }  // namespace
 
-void DigitSyllableWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    DigitSyllableCompose(n, DigitSyllableTables().first, out);
-}
+LIRVANO_PIECE_WORDS(DigitSyllablePieces, DigitSyllableTables, DigitSyllableCompose);
 
-const PieceWords DigitSyllablePieces = LIRVANO_PIECE_WORDS(DigitSyllableTables, DigitSyllableCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

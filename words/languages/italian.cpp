@@ -1,10 +1,9 @@
 // Italian, written as one word; a word ending in a vowel drops it before a
 // word that begins with one, but only inside a group of three digits.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word ItalianUnits[] = {
@@ -159,11 +158,6 @@ PieceTables ItalianTables() {
 
 }  // namespace
 
-void ItalianWords(std::int32_t n, std::u16string& s) {
-    s.clear();
-    ItalianCompose(n, ItalianTables().first, s);
-}
+LIRVANO_PIECE_WORDS(ItalianPieces, ItalianTables, ItalianCompose);
 
-const PieceWords ItalianPieces = LIRVANO_PIECE_WORDS(ItalianTables, ItalianCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

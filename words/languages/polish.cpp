@@ -1,9 +1,8 @@
 // Polish, in the transliteration drawn by the Orvik05x script font.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word PolishUnits[] = {
@@ -88,32 +87,15 @@ void PolishThousands(int t, std::u16string& s) {
     }
 }
 
-// The groups are written from the millions down, which puts each higher group
-// in front of the lower ones; the words of each group value are worked out once.
-// Digits above the millions group are ignored, and a negative number leaves
-// every group at or below zero, so it reads "zero".
-template <class Char, class Out>
-void PolishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
-    if (n > 0) {
-        s += t[MillionsTable][(n / 1000000) % 1000];
-        s += t[ThousandsTable][(n / 1000) % 1000];
-        s += t[UnitsTable][n % 1000];
-    }
-    if (s.empty()) s += t[LiteralsTable][ZeroWord];
-}
-
 PieceTables PolishTables() {
     static const GroupPieces tables{{{1000, PolishMillions}, {1000, PolishThousands}, {1000, PolishGroup}, {Zero}}};
     return tablesOf(tables);
 }
 
+constexpr GroupRules PolishRules{GroupRules::ZeroWhenEmpty, false, true};
+
 }  // namespace
 
-void PolishWords(std::int32_t n, std::u16string& s) {
-    s.clear();
-    PolishCompose(n, PolishTables().first, s);
-}
+LIRVANO_GROUP_PIECES(PolishPieces, PolishTables, PolishRules);
 
-const PieceWords PolishPieces = LIRVANO_PIECE_WORDS(PolishTables, PolishCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -1,9 +1,8 @@
 // Greek, in the transliteration drawn by the Orvik05g script font.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word GreekUnits[] = {
@@ -88,13 +87,10 @@ PieceTables GreekTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules GreekRules{GroupRules::ZeroUpToZero, true};
+
 }  // namespace
 
-void GreekWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    composeZeroOneGroups(n, GreekTables().first, out);
-}
+LIRVANO_GROUP_PIECES(GreekPieces, GreekTables, GreekRules);
 
-const PieceWords GreekPieces = LIRVANO_PIECE_WORDS(GreekTables, composeZeroOneGroups);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

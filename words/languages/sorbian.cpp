@@ -1,9 +1,8 @@
 // Upper Sorbian, in the transliteration drawn by the Orvik05x script font.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // \u00AD draws as the letter for "sh" in the script font; it is part of the word.
@@ -91,13 +90,10 @@ PieceTables SorbianTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules SorbianRules{GroupRules::ZeroUpToZero, true};
+
 }  // namespace
 
-void SorbianWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    composeZeroOneGroups(n, SorbianTables().first, out);
-}
+LIRVANO_GROUP_PIECES(SorbianPieces, SorbianTables, SorbianRules);
 
-const PieceWords SorbianPieces = LIRVANO_PIECE_WORDS(SorbianTables, composeZeroOneGroups);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -1,10 +1,9 @@
 // Japanese, in the signs drawn by the Orvik08b script font: "a" ... "i" are
 // the counts 1 ... 9, "j", "k", "l", "m" the powers ten ... ten thousand.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word Ten = u"j";
@@ -91,11 +90,6 @@ PieceTables JapaneseTables() {
 
 }  // namespace
 
-void JapaneseWords(std::int32_t n, std::u16string& s) {
-    s.clear();
-    JapaneseCompose(n, JapaneseTables().first, s);
-}
+LIRVANO_PIECE_WORDS(JapanesePieces, JapaneseTables, JapaneseCompose);
 
-const PieceWords JapanesePieces = LIRVANO_PIECE_WORDS(JapaneseTables, JapaneseCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

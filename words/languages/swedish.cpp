@@ -1,11 +1,10 @@
 // Swedish, in lower case without hyphens: everything below a thousand is one
 // word ("tjugoett", "etthundra"); thousand and million stand between blanks,
 // "ett" is the same everywhere and "miljon" has no plural.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word SwedishUnits[] = {
@@ -67,13 +66,10 @@ PieceTables SwedishTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules SwedishRules{GroupRules::ZeroUpToZero, true};
+
 }  // namespace
 
-void SwedishWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    composeZeroOneGroups(n, SwedishTables().first, out);
-}
+LIRVANO_GROUP_PIECES(SwedishPieces, SwedishTables, SwedishRules);
 
-const PieceWords SwedishPieces = LIRVANO_PIECE_WORDS(SwedishTables, composeZeroOneGroups);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

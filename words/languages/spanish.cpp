@@ -1,10 +1,9 @@
 // Spanish, built from fixed pieces that carry their own blanks; the blanks
 // they leave at either end or doubled inside are part of the result.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // The base words by value: 0 ... 16 here, the round tens and hundreds below.
@@ -167,27 +166,15 @@ void SpanishMillions(int b, std::u16string& s) {
     }
 }
 
-template <class Char, class Out>
-void SpanishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables SpanishTables() {
     static const GroupPieces tables{{{2148, SpanishMillions}, {1000, SpanishThousands}, {1000, SpanishUnits}, {Zero}}};
     return tablesOf(tables);
 }
 
+constexpr GroupRules SpanishRules{GroupRules::ZeroUpToZero};
+
 }  // namespace
 
-void SpanishWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    SpanishCompose(n, SpanishTables().first, out);
-}
+LIRVANO_GROUP_PIECES(SpanishPieces, SpanishTables, SpanishRules);
 
-const PieceWords SpanishPieces = LIRVANO_PIECE_WORDS(SpanishTables, SpanishCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

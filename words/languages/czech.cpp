@@ -1,9 +1,8 @@
 // Czech, in the transliteration drawn by the Orvik05x script font.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // \u00AD draws as the letter for "sh" in the script font; it is part of the word.
@@ -92,30 +91,15 @@ void CzechMillions(std::int32_t m, std::u16string& s) {
     }
 }
 
-// The tables hold no zero, and the spelling covers only positive numbers:
-// 0 and every negative number read "nula". The words of each millions count,
-// thousands group and units group are worked out once.
-template <class Char, class Out>
-void CzechCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables CzechTables() {
     static const GroupPieces tables{{{2148, CzechMillions}, {1000, CzechThousands}, {1000, CzechSpell}, {Zero}}};
     return tablesOf(tables);
 }
 
+constexpr GroupRules CzechRules{GroupRules::ZeroUpToZero};
+
 }  // namespace
 
-void CzechWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    CzechCompose(n, CzechTables().first, out);
-}
+LIRVANO_GROUP_PIECES(CzechPieces, CzechTables, CzechRules);
 
-const PieceWords CzechPieces = LIRVANO_PIECE_WORDS(CzechTables, CzechCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

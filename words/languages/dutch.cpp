@@ -2,11 +2,10 @@
 // "en" or "ën" ("tweeëntwintig"), hundred and thousand directly after their
 // multiplier and followed by a blank, " miljoen " between blanks; "een" is
 // the same everywhere and "miljoen" has no plural.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // 15 ... 19 are built from the unit and "tien".
@@ -89,30 +88,15 @@ void DutchMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-// Negative numbers have no words of their own here; they read as zero. The
-// words of each millions count, thousands group and units group are worked
-// out once.
-template <class Char, class Out>
-void DutchCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables DutchTables() {
     static const GroupPieces tables{{{2148, DutchMillions}, {1000, DutchThousands}, {1000, DutchSpell}, {Zero}}};
     return tablesOf(tables);
 }
 
+constexpr GroupRules DutchRules{GroupRules::ZeroUpToZero};
+
 }  // namespace
 
-void DutchWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    DutchCompose(n, DutchTables().first, out);
-}
+LIRVANO_GROUP_PIECES(DutchPieces, DutchTables, DutchRules);
 
-const PieceWords DutchPieces = LIRVANO_PIECE_WORDS(DutchTables, DutchCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -1,9 +1,8 @@
 // Japanese in Latin-letter transcription (romaji).
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word JapaneseRomajiUnits[] = {
@@ -189,11 +188,6 @@ PieceTables JapaneseRomajiTables() {
 
 }  // namespace
 
-void JapaneseRomajiWords(std::int32_t n, std::u16string& s) {
-    s.clear();
-    JapaneseRomajiCompose(n, JapaneseRomajiTables().first, s);
-}
+LIRVANO_PIECE_WORDS(JapaneseRomajiPieces, JapaneseRomajiTables, JapaneseRomajiCompose);
 
-const PieceWords JapaneseRomajiPieces = LIRVANO_PIECE_WORDS(JapaneseRomajiTables, JapaneseRomajiCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

@@ -3,11 +3,10 @@
 // attached, then a blank; millions are the count's words with "'uy'" attached,
 // then a blank. Places with digit zero are left out, so many numbers end in a
 // blank, and a count ending in an apostrophe gives two in a row ("wa''uy'").
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // 1 ... 10; ten is a whole entry, eleven on are built with "maH".
@@ -84,13 +83,10 @@ PieceTables KlingonTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules KlingonRules{GroupRules::ZeroUpToZero, true};
+
 }  // namespace
 
-void KlingonWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    composeZeroOneGroups(n, KlingonTables().first, out);
-}
+LIRVANO_GROUP_PIECES(KlingonPieces, KlingonTables, KlingonRules);
 
-const PieceWords KlingonPieces = LIRVANO_PIECE_WORDS(KlingonTables, composeZeroOneGroups);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

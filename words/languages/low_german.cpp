@@ -1,11 +1,10 @@
 // Low German, written as one lower-case word: the unit before the ten
 // ("eenuntwintig"), hundred, thousand and million directly after their
 // multiplier; "een" is the same everywhere and "milljeon" has no plural.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // 1 ... 17 are single words; 18 and 19 are built from 8 and 9.
@@ -79,13 +78,10 @@ PieceTables LowGermanTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules LowGermanRules{GroupRules::ZeroUpToZero, true};
+
 }  // namespace
 
-void LowGermanWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    composeZeroOneGroups(n, LowGermanTables().first, out);
-}
+LIRVANO_GROUP_PIECES(LowGermanPieces, LowGermanTables, LowGermanRules);
 
-const PieceWords LowGermanPieces = LIRVANO_PIECE_WORDS(LowGermanTables, composeZeroOneGroups);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

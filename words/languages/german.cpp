@@ -1,10 +1,9 @@
 // German, written as one lower-case word: the unit before the ten ("einund-
 // zwanzig"), hundred, thousand and million directly after their multiplier.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // 1 ... 17 are single words; 18 and 19 are built from 8 and 9.
@@ -96,13 +95,10 @@ PieceTables GermanTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules GermanRules{GroupRules::ZeroUpToZero, true};
+
 }  // namespace
 
-void GermanWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    composeZeroOneGroups(n, GermanTables().first, out);
-}
+LIRVANO_GROUP_PIECES(GermanPieces, GermanTables, GermanRules);
 
-const PieceWords GermanPieces = LIRVANO_PIECE_WORDS(GermanTables, composeZeroOneGroups);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

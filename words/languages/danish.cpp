@@ -1,11 +1,10 @@
 // Danish, in lower case without hyphens: the unit before the ten joined by
 // "og" ("enogtyve"), hundred and thousand directly after their multiplier and
 // followed by a blank, "million" with no plural and no blank after it.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word DanishUnits[] = {
@@ -78,30 +77,15 @@ void DanishMillions(std::int32_t m, std::u16string& out) {
     out += Million;
 }
 
-// Negative numbers have no words of their own here; they read as zero. The
-// words of each millions count, thousands group and units group are worked
-// out once.
-template <class Char, class Out>
-void DanishCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n <= 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    appendGroups(n, t, out);
-}
-
 PieceTables DanishTables() {
     static const GroupPieces tables{{{2148, DanishMillions}, {1000, DanishThousands}, {1000, DanishSpell}, {Zero}}};
     return tablesOf(tables);
 }
 
+constexpr GroupRules DanishRules{GroupRules::ZeroUpToZero};
+
 }  // namespace
 
-void DanishWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    DanishCompose(n, DanishTables().first, out);
-}
+LIRVANO_GROUP_PIECES(DanishPieces, DanishTables, DanishRules);
 
-const PieceWords DanishPieces = LIRVANO_PIECE_WORDS(DanishTables, DanishCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

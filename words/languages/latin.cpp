@@ -1,11 +1,10 @@
 // Latin, in lower case, with the words taken as they stand (no agreement).
 // The thousand and million words keep their trailing blank even when nothing
 // follows them.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word LatinUnits[] = {
@@ -88,13 +87,10 @@ PieceTables LatinTables() {
     return tablesOf(tables);
 }
 
+constexpr GroupRules LatinRules{GroupRules::ZeroUpToZero, true};
+
 }  // namespace
 
-void LatinWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    composeZeroOneGroups(n, LatinTables().first, out);
-}
+LIRVANO_GROUP_PIECES(LatinPieces, LatinTables, LatinRules);
 
-const PieceWords LatinPieces = LIRVANO_PIECE_WORDS(LatinTables, composeZeroOneGroups);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

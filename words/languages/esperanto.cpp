@@ -1,11 +1,10 @@
 // Esperanto, in lower case. A units word is joined directly to the "mil" or
 // "miliono" after it ("dumil "); tens, hundreds and the group words carry a
 // trailing blank, which stays at the end when nothing follows.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 constexpr Word EsperantoUnits[] = {
@@ -63,32 +62,16 @@ void EsperantoThousands(int t, std::u16string& s) {
     }
 }
 
-// Negative numbers yield the empty text: none of their digits is positive.
-// The words of each millions count, thousands group and units group are
-// worked out once.
-template <class Char, class Out>
-void EsperantoCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
-    if (n == 0) {
-        out += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    if (n < 0) return;
-    appendGroups(n, t, out);
-}
-
 PieceTables EsperantoTables() {
     static const GroupPieces tables{
         {{2148, EsperantoMillions}, {1000, EsperantoThousands}, {1000, EsperantoGroup}, {Zero}}};
     return tablesOf(tables);
 }
 
+constexpr GroupRules EsperantoRules{GroupRules::ZeroOnly};
+
 }  // namespace
 
-void EsperantoWords(std::int32_t n, std::u16string& out) {
-    out.clear();
-    EsperantoCompose(n, EsperantoTables().first, out);
-}
+LIRVANO_GROUP_PIECES(EsperantoPieces, EsperantoTables, EsperantoRules);
 
-const PieceWords EsperantoPieces = LIRVANO_PIECE_WORDS(EsperantoTables, EsperantoCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail

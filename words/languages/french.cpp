@@ -1,9 +1,8 @@
 // French, in lower case, with hyphens inside the compound tens.
-#include "converters.h"
 #include "piece_table.h"
 #include "word_table.h"
 
-namespace lirvano {
+namespace lirvano::detail {
 namespace {
 
 // Entry 0 is the empty word, so a pair of zero digits writes nothing.
@@ -138,44 +137,15 @@ void FrenchLast(int last, std::u16string& s) {
     squeezedPiece(s);
 }
 
-// The words are those of the millions, the thousands and the last group, each
-// written with the blanks around it squeezed to one and worked out once; every
-// group but the last ends in a blank, so no word runs on into the next group
-// and the groups join with one blank.
-template <class Char, class Out>
-void FrenchCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
-    if (n <= 0) {  // negatives read as zero
-        s += t[LiteralsTable][ZeroWord];
-        return;
-    }
-    const auto millions = t[MillionsTable][n / 1000000];
-    const auto thousands = t[ThousandsTable][n / 1000 % 1000];
-    const auto last = t[UnitsTable][n % 1000];
-    // The first piece present is joined to nothing: it goes without its blank.
-    if (!millions.empty()) {
-        s += millions.substr(1);
-        s += thousands;
-        s += last;
-    } else if (!thousands.empty()) {
-        s += thousands.substr(1);
-        s += last;
-    } else if (!last.empty()) {
-        s += last.substr(1);
-    }
-}
-
 PieceTables FrenchTables() {
     static const GroupPieces tables{{{2148, FrenchMillions}, {1000, FrenchThousands}, {1000, FrenchLast}, {Zero}}};
     return tablesOf(tables);
 }
 
+constexpr GroupRules FrenchRules{GroupRules::ZeroUpToZero, false, false, Blank.size()};
+
 }  // namespace
 
-void FrenchWords(std::int32_t n, std::u16string& s) {
-    s.clear();
-    FrenchCompose(n, FrenchTables().first, s);
-}
+LIRVANO_GROUP_PIECES(FrenchPieces, FrenchTables, FrenchRules);
 
-const PieceWords FrenchPieces = LIRVANO_PIECE_WORDS(FrenchTables, FrenchCompose);
-
-}  // namespace lirvano
+}  // namespace lirvano::detail
