@@ -29,10 +29,24 @@ namespace {
 // The stored words, in UTF-8.
 std::string storedText(std::size_t row, std::int32_t n) { return test::utf8(storedWords(row, n)); }
 
-// The classic words: the stored ones decoded afterwards, without outer blanks.
+// Real letters as the library gives them: no outer blanks, single blanks inside.
+std::u16string singleBlanked(std::u16string_view real) {
+    std::u16string single;
+    for (const char16_t c : trimmed(real))
+        if (c != u' ' || single.empty() || single.back() != u' ') single += c;
+    return single;
+}
+
+// The classic words: the stored ones decoded afterwards.
 std::u16string copiedUtf16(std::size_t row, std::int32_t n) {
-    const std::u16string real = ToUnicode(row, storedWords(row, n));
-    return std::u16string(trimmed(real));
+    return singleBlanked(ToUnicode(row, storedWords(row, n)));
+}
+
+// The words of a form in UTF-16, put together from the row's UTF-16 pieces.
+std::u16string expectedUtf16(std::size_t row, std::int32_t n, Form form) {
+    if (form == Form::Stored) return storedWords(row, n);
+    if (form == Form::Classic) return copiedUtf16(row, n);
+    return singleBlanked(standardPiecesWords(row, n));
 }
 std::string copiedText(std::size_t row, std::int32_t n) { return test::utf8(copiedUtf16(row, n)); }
 
@@ -64,40 +78,45 @@ TEST(WordsApi, EveryRowSpellsAsItsConverterAndTheWindowsCopy) {
         SCOPED_TRACE(language.code);
         ASSERT_EQ(language.row, static_cast<int>(row));
         const std::size_t storedBound = wordsBound(row, Form::Stored);
-        const std::size_t unicodeBound = wordsBound(row, Form::Unicode);
-        EXPECT_LE(storedBound, maxWordsBytes);
-        EXPECT_LE(unicodeBound, maxWordsBytes);
-        EXPECT_LE(wordsBoundUtf16(row, Form::Stored), maxWordsBytes);
-        EXPECT_LE(wordsBoundUtf16(row, Form::Unicode), maxWordsBytes);
+        const std::size_t unicodeBound = wordsBound(row, Form::Classic);
+        const std::size_t standardBound = wordsBound(row, Form::Standard);
+        for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
+            EXPECT_LE(wordsBound(row, form), maxWordsBytes);
+            EXPECT_LE(wordsBoundUtf16(row, form), maxWordsBytes);
+        }
         std::string appended = "x";
         std::size_t failures = 0;
         for (const std::int32_t n : numbers) {
             const std::string stored = storedText(row, n);
             const std::string copied = copiedText(row, n);
             const std::string spelledStored = spellStored(language, n);
-            const std::string spelled = spell(language, n);
+            const std::string spelled = spell(language, n, Form::Classic);
+            const std::string standard = spell(language, n);
             EXPECT_EQ(spelledStored, stored) << n;
             EXPECT_EQ(spelled, copied) << n;
+            EXPECT_EQ(standard, test::utf8(expectedUtf16(row, n, Form::Standard))) << n;
             EXPECT_LE(spelledStored.size(), storedBound) << n;
             EXPECT_LE(spelled.size(), unicodeBound) << n;
+            EXPECT_LE(standard.size(), standardBound) << n;
 
             // The appending and the writing forms give the same bytes.
             const std::size_t before = appended.size();
             appendWords(appended, language, n, Form::Stored);
             EXPECT_EQ(appended.compare(before, std::string::npos, stored), 0) << n;
             char buffer[maxWordsBytes];
-            const WordsResult written = writeWords(buffer, buffer + sizeof buffer, language, n);
+            const WordsResult written = writeWords(buffer, buffer + sizeof buffer, language, n, Form::Classic);
             ASSERT_EQ(written.ec, std::errc()) << n;
             EXPECT_EQ(std::string(buffer, written.ptr), copied) << n;
 
             // UTF-16 from its own tables: the same characters, unit for unit.
             const std::u16string stored16 = storedWords(row, n);
             char16_t units[maxWordsBytes];
-            for (const Form form : {Form::Unicode, Form::Stored}) {
+            for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
                 const Utf16WordsResult written16 = writeWordsUtf16(units, units + maxWordsBytes, language, n, form);
                 ASSERT_EQ(written16.ec, std::errc()) << n;
-                EXPECT_EQ(std::u16string(units, written16.ptr), form == Form::Stored ? stored16 : copiedUtf16(row, n))
-                    << n << (form == Form::Stored ? " stored" : " unicode");
+                EXPECT_EQ(std::u16string(units, written16.ptr),
+                          form == Form::Stored ? stored16 : expectedUtf16(row, n, form))
+                    << n << " form " << static_cast<int>(form);
             }
             if (appended.size() > 100000) appended.resize(1);
 
@@ -152,7 +171,7 @@ TEST(WordsApi, UncheckedGivesTheConvertersTextForAnyNumber) {
         for (const std::int32_t n : numbers) {
             std::string stored, unicode;
             appendWordsUnchecked(stored, language, n, Form::Stored);
-            appendWordsUnchecked(unicode, language, n, Form::Unicode);
+            appendWordsUnchecked(unicode, language, n, Form::Classic);
             EXPECT_EQ(stored, storedText(row, n)) << n;
             EXPECT_EQ(unicode, copiedText(row, n)) << n;
         }
@@ -170,13 +189,13 @@ TEST(WordsApi, WriteWordsFillsTheBufferExactlyOrRefusesIt) {
         std::string words;
     };
     const Case cases[] = {
-        {"es", 1000, Form::Unicode, "mil"},
+        {"es", 1000, Form::Classic, "mil"},
         {"es", 1000, Form::Stored, " mil "},
-        {"ru", 1, Form::Unicode, "один"},
+        {"ru", 1, Form::Classic, "один"},
         {"ru", 1, Form::Stored, "odin "},
         {"ja", 999999999, Form::Stored, "imilikijimilikiji"},
-        {"ja", 999999999, Form::Unicode, "九万九千九百九十九万九千九百九十九"},  // three bytes a sign
-        {"en", 777777777, Form::Unicode,
+        {"ja", 999999999, Form::Classic, "九万九千九百九十九万九千九百九十九"},  // three bytes a sign
+        {"en", 777777777, Form::Classic,
          "seven hundred and seventy seven million, seven hundred and seventy seven thousand, seven hundred and "
          "seventy seven"},
     };
@@ -304,6 +323,11 @@ TEST(WordsApi, FindLanguageByLocaleTagOrCaptionInAnyCase) {
         {"de-x-order21", "de-x-order21"},
         {"DE_X_ORDER21", "de-x-order21"},
         {"de-x-order21-JP", "de-x-order21"},
+        // Our private-use part wins over a region or script before it.
+        {"de-DE-x-order21", "de-x-order21"},
+        {"de_AT_X_ORDER21", "de-x-order21"},
+        {"de-Latn-DE-x-order21-foo", "de-x-order21"},
+        {"de-DE-x-other", "de"},
         {"de-x-other", "de"},
         {"x_digsyl", "x-digsyl"},
         {"tlh-Latn", "tlh"},
@@ -373,11 +397,6 @@ WordsResult writeIn(char* first, char* last, const Language& language, std::int3
 Utf16WordsResult writeIn(char16_t* first, char16_t* last, const Language& language, std::int32_t n, Form form) {
     return writeWordsUtf16(first, last, language, n, form);
 }
-// The same words in UTF-16: the stored text, or its real letters.
-std::u16string expectedUtf16(std::size_t row, std::int32_t n, Form form) {
-    if (form != Form::Stored) return copiedUtf16(row, n);
-    return storedWords(row, n);
-}
 
 // Like std::to_chars, writeWords and writeWordsUtf16 succeed whenever the
 // words fit: in a buffer of exactly their size, on every row and in both
@@ -424,8 +443,8 @@ void checkWriteSucceedsWheneverTheWordsFit() {
     };
 
     for (const Language& language : languages()) {
-        for (const Form form : {Form::Stored, Form::Unicode}) {
-            SCOPED_TRACE(std::string(language.code) + (form == Form::Stored ? " stored" : " unicode"));
+        for (const Form form : {Form::Stored, Form::Classic, Form::Standard}) {
+            SCOPED_TRACE(std::string(language.code) + " form " + std::to_string(static_cast<int>(form)));
             std::vector<std::int32_t> all = numbers;
             all.push_back(longest(language, form));
             for (const std::int32_t n : all) {

@@ -92,7 +92,27 @@ struct Pieces {
     Char* (*compose)(std::int32_t n, const BasicPieceTable<Char>* tables, Char* first, Char* last) = nullptr;
     std::vector<BasicPieceTable<Char>> owned;       // when not the pieces' own
     const BasicPieceTable<Char>* tables = nullptr;  // owned's or the pieces' own (moving owned keeps its buffer)
+    bool blankRuns = false;                         // some words may hold two blanks in a row
 };
+
+// Whether words put together from these tables may hold two blanks in a row:
+// a text holds them, or one text may end in a blank and another begin with one.
+template <class Char>
+bool mayHoldBlankRuns(const BasicPieceTable<Char>* tables, std::size_t count) {
+    bool starts = false, ends = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t k = 0; k < tables[i].size(); ++k) {
+            const auto text = tables[i][static_cast<std::int64_t>(k)];
+            const Char* chars = text.data();
+            if (text.size() == 0) continue;
+            for (std::size_t j = 1; j < text.size(); ++j)
+                if (chars[j] == Char(' ') && chars[j - 1] == Char(' ')) return true;
+            starts = starts || chars[0] == Char(' ');
+            ends = ends || chars[text.size() - 1] == Char(' ');
+        }
+    }
+    return starts && ends;
+}
 
 template <class Char>
 Pieces<Char> piecesOf(std::size_t row, Form form) {
@@ -126,6 +146,7 @@ Pieces<Char> piecesOf(std::size_t row, Form form) {
             made.tables = source.first;
         }
     }
+    made.blankRuns = mayHoldBlankRuns(made.tables, source.count);
     return made;
 }
 
@@ -180,18 +201,28 @@ bool isBlank(Char c) {
     return static_cast<std::make_unsigned_t<Char>>(c) <= 0x20;
 }
 
-// Puts the words of n together in [first, last) and returns them: trimmed of
-// their outer blanks but in the stored form, or a view without data when they
-// do not fit.
+// Leaves one blank of every run of blanks in [begin, end); returns the new end.
+template <class Char>
+LIRVANO_NOINLINE Char* singleBlanks(Char* begin, Char* end) {
+    Char* kept = begin;
+    for (const Char* c = begin; c != end; ++c)
+        if (*c != Char(' ') || kept == begin || kept[-1] != Char(' ')) *kept++ = *c;
+    return kept;
+}
+
+// Puts the words of n together in [first, last) and returns them, or a view
+// without data when they do not fit. Real letters have no outer blanks and
+// single blanks inside; the stored form keeps its own.
 template <class Char>
 inline std::basic_string_view<Char> compose(std::size_t row, std::int32_t n, Form form, Char* first, Char* last) {
     const Pieces<Char>& pieces = piecesFor<Char>(row, form);
-    const Char* end = pieces.compose(n, pieces.tables, first, last);
+    Char* end = pieces.compose(n, pieces.tables, first, last);
     if (end == nullptr) return std::basic_string_view<Char>();
-    const Char* begin = first;
+    Char* begin = first;
     if (form != Form::Stored) {
         while (begin != end && isBlank(*begin)) ++begin;
         while (end != begin && isBlank(end[-1])) --end;
+        if (pieces.blankRuns) end = singleBlanks(begin, end);
     }
     return std::basic_string_view<Char>(begin, static_cast<std::size_t>(end - begin));
 }
@@ -287,6 +318,30 @@ bool isLocalePart(std::string_view part) {
     return true;
 }
 
+// The row whose code is the tag's language followed by its private-use part
+// ("de" and "x-order21" of "de-DE-x-order21"), if any.
+const Language* findByPrivateUse(std::string_view tag, std::size_t languageLength) noexcept {
+    for (std::size_t at = languageLength; at + 2 < tag.size(); ++at) {
+        if (!isSeparator(tag[at]) || (tag[at + 1] != 'x' && tag[at + 1] != 'X') || !isSeparator(tag[at + 2])) continue;
+        if (at == languageLength) return nullptr;  // the plain lookup finds it
+        const std::string_view language = tag.substr(0, languageLength);
+        // "-x-order21", then without its last subtag, and so on, as the lookup does.
+        for (std::size_t end = tag.size(); end > at + 3;) {
+            const std::string_view privateUse = tag.substr(at, end - at);
+            for (const Language& row : Languages) {
+                const std::string_view code = row.code;
+                if (code.size() == language.size() + privateUse.size() &&
+                    sameTag(language, code.substr(0, language.size())) &&
+                    sameTag(privateUse, code.substr(language.size())))
+                    return &row;
+            }
+            end = privateUse.find_last_of("-_") + at;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 // A locale name (language[_territory][.codeset][@modifier]) or a BCP 47 tag,
 // by its language and script: the whole tag, then the tag with its last
 // subtag left off, and so on, as RFC 4647 looks a tag up. Subtags are 1 ... 8
@@ -316,6 +371,9 @@ const Language* findByTag(std::string_view name) noexcept {
         }
     }
     if (firstSubtag > 3 || (firstSubtag == 1 && tag[0] != 'x' && tag[0] != 'X')) return nullptr;
+    // A private-use part of ours names its row whatever region or script
+    // stands before it: "de-DE-x-order21" is the German digit order, not German.
+    if (const Language* own = findByPrivateUse(tag, firstSubtag)) return own;
     for (std::size_t end = tag.size(); end != 0;) {
         const std::string_view prefix = tag.substr(0, end);
         for (const Language& language : Languages)
