@@ -110,23 +110,10 @@ void appendRespelled(std::u16string& out, const Respellings* respellings, std::u
     }
 }
 
-std::u16string respelled(const Respellings* respellings, std::u16string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    appendRespelled(out, respellings, text);
-    return out;
-}
-
 void decodeInPlace(const Decoding* decoding, std::u16string& text) {
     if (decoding != nullptr)
         for (char16_t& c : text)
             if (c < decoding->size()) c = (*decoding)[c];
-}
-
-std::u16string toUnicode(const Decoding* decoding, std::u16string_view text) {
-    std::u16string real(text);
-    decodeInPlace(decoding, real);
-    return real;
 }
 
 }  // namespace lirvano::detail

@@ -20,9 +20,8 @@ extern const Decoding Orvik08bDecoding;
 // Esperanto is shown in an ordinary font, but writes ŭ as "û".
 extern const Decoding EsperantoDecoding;
 
-// The text with every stored code point replaced by its real letter; a null
+// Replaces every stored code point of the text by its real letter; a null
 // decoding leaves the text as it is.
-std::u16string toUnicode(const Decoding* decoding, std::u16string_view text);
 void decodeInPlace(const Decoding* decoding, std::u16string& text);
 
 // A word that its decoded letters alone misspell, and how it is written.
@@ -61,11 +60,9 @@ struct Respellings {
 // word the Greek converter writes, with its monotonic accent.
 extern const Respellings GreekAccents;
 
-// The text with every word (a run of characters above U+0020) that has a
-// respelling replaced by it; blanks and other words stay. Null respellings
-// leave the text as it is.
-std::u16string respelled(const Respellings* respellings, std::u16string_view text);
-// The same, appended to out.
+// Appends the text with every word (a run of characters above U+0020) that
+// has a respelling replaced by it; blanks and other words stay. Null
+// respellings leave the text as it is.
 void appendRespelled(std::u16string& out, const Respellings* respellings, std::u16string_view text);
 
 }  // namespace lirvano::detail

@@ -58,6 +58,18 @@ std::u16string ToUnicode(std::size_t row, std::u16string_view text) {
     return respelled(language.respellings, toUnicode(language.decoding, text));
 }
 
+std::u16string toUnicode(const Decoding* decoding, std::u16string_view text) {
+    std::u16string real(text);
+    decodeInPlace(decoding, real);
+    return real;
+}
+
+std::u16string respelled(const Respellings* respellings, std::u16string_view text) {
+    std::u16string out;
+    appendRespelled(out, respellings, text);
+    return out;
+}
+
 std::size_t wordsBound(std::size_t row, Form form) { return bound(row, form, false); }
 std::size_t wordsBoundUtf16(std::size_t row, Form form) { return bound(row, form, true); }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "script_decoding.h"
+
 namespace lirvano::detail {
 
 // The words of any 32-bit n in row `row`, put together from the row's UTF-16
@@ -19,6 +21,11 @@ std::u16string storedWords(std::size_t row, std::int32_t n);
 // The same from its standard pieces (real letters, blanks kept); for a row
 // without standard pieces of its own, its classic words as above.
 std::u16string standardPiecesWords(std::size_t row, std::int32_t n);
+
+// The text decoded letter by letter (toUnicode), or respelled word by word
+// (respelled), as the library makes its real-letter tables.
+std::u16string toUnicode(const Decoding* decoding, std::u16string_view text);
+std::u16string respelled(const Respellings* respellings, std::u16string_view text);
 
 // A row's stored words in real letters (blanks kept): decoded, then respelled.
 std::u16string ToUnicode(std::size_t row, std::u16string_view text);
