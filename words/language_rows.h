@@ -25,7 +25,7 @@ LIRVANO_LANGUAGE(Italian, "it", "Italian", LIRVANO_CAPTION("Languages", "ита�
 LIRVANO_LANGUAGE(Japanese, "ja", "Japanese", LIRVANO_CAPTION("Languages", "японский"), &Orvik08bDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(JapaneseRomaji, "ja-Latn", "Japanese (romaji)", LIRVANO_CAPTION("Languages", "японский пр."), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Latin, "la", "Latin", LIRVANO_CAPTION("Languages", "латинский"), nullptr, nullptr, nullptr)
-LIRVANO_LANGUAGE(Dutch, "nl", "Dutch", LIRVANO_CAPTION("Languages", "голландский"), nullptr, nullptr, nullptr)
+LIRVANO_LANGUAGE(Dutch, "nl", "Dutch", LIRVANO_CAPTION("Languages", "голландский"), nullptr, nullptr, &DutchStandardPieces)
 LIRVANO_LANGUAGE(LowGerman, "nds", "Low German", LIRVANO_CAPTION("Languages", "нижненемецкий"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Polish, "pl", "Polish", LIRVANO_CAPTION("Languages", "польский"), &Orvik05xDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(English, "en", "English", LIRVANO_CAPTION("Languages", "английский"), nullptr, nullptr, nullptr)
