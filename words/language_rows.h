@@ -16,7 +16,7 @@
 // This file is read once for each thing made of the rows (no include guard).
 // clang-format off
 LIRVANO_LANGUAGE(Russian, "ru", "Russian", LIRVANO_CAPTION("Languages", "русский"), &Orvik05rDecoding, nullptr, nullptr)
-LIRVANO_LANGUAGE(Danish, "da", "Danish", LIRVANO_CAPTION("Languages", "датский"), nullptr, nullptr, nullptr)
+LIRVANO_LANGUAGE(Danish, "da", "Danish", LIRVANO_CAPTION("Languages", "датский"), nullptr, nullptr, &DanishStandardPieces)
 LIRVANO_LANGUAGE(German, "de", "German", LIRVANO_CAPTION("Languages", "немецкий"), nullptr, nullptr, &GermanStandardPieces)
 LIRVANO_LANGUAGE(Esperanto, "eo", "Esperanto", LIRVANO_CAPTION("Languages", "эсперанто"), &EsperantoDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(French, "fr", "French", LIRVANO_CAPTION("Languages", "французский"), nullptr, nullptr, nullptr)
