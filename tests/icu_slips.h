@@ -24,6 +24,9 @@ inline const std::vector<IcuSlip>& IcuSlips() {
         // ru
         // da
         // de
+        {"de", "eine Millionen", "ein Millionen",
+         "a count ending in one keeps the bare \"ein\" before the plural (einhundertein Millionen, as ICU's own "
+         "einundzwanzig Millionen); the inflected \"eine\" goes with the singular Million only"},
         // eo
         // fr
         // el

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -83,5 +86,43 @@ const std::vector<WordCase> kDanishCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Danish, DanishWordsTest, ::testing::ValuesIn(kDanishCases));
+
+// Standard Danish: counted in the neuter ("et"), "og" after "hundrede" and
+// before a last group below a hundred after "tusind", the millions counted in
+// the common gender ("en million").
+struct StandardCase {
+    std::int32_t n;
+    const char* words;
+};
+
+class DanishStandardWordsTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(DanishStandardWordsTest, SpellsNumber) {
+    EXPECT_EQ(lirvano::spell(*lirvano::findLanguage("da"), GetParam().n), std::string(GetParam().words));
+}
+
+const StandardCase kDanishStandardCases[] = {
+    {1, "et"},
+    {21, "enogtyve"},
+    {50, "halvtreds"},
+    {100, "hundrede"},
+    {101, "hundrede og et"},
+    {200, "tohundrede"},
+    {1000, "tusind"},
+    {1001, "tusind og et"},
+    {1100, "tusind hundrede"},
+    {2001, "to tusind og et"},
+    {21000, "enogtyve tusind"},
+    {101000, "hundrede og et tusind"},
+    {1000000, "en million"},
+    {1000001, "en million et"},
+    {2000000, "to millioner"},
+    {21000000, "enogtyve millioner"},
+    {101000000, "hundrede og en millioner"},
+    {123456789, "hundrede og treogtyve millioner firehundrede og seksoghalvtreds tusind syvhundrede og niogfirs"},
+    {999999999, "nihundrede og nioghalvfems millioner nihundrede og nioghalvfems tusind nihundrede og nioghalvfems"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Danish, DanishStandardWordsTest, ::testing::ValuesIn(kDanishStandardCases));
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -88,5 +91,41 @@ const std::vector<WordCase> kDutchCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Dutch, DutchWordsTest, ::testing::ValuesIn(kDutchCases));
+
+// Standard Dutch: one word below a million ("honderd", "duizend" bare for one
+// hundred and one thousand), "miljoen" between blanks.
+struct StandardCase {
+    std::int32_t n;
+    const char* words;
+};
+
+class DutchStandardWordsTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(DutchStandardWordsTest, SpellsNumber) {
+    EXPECT_EQ(lirvano::spell(*lirvano::findLanguage("nl"), GetParam().n), std::string(GetParam().words));
+}
+
+const StandardCase kDutchStandardCases[] = {
+    {1, "een"},
+    {21, "eenentwintig"},
+    // "ën" after a unit ending in e keeps the vowels apart.
+    {22, "tweeëntwintig"},
+    {83, "drieëntachtig"},
+    {100, "honderd"},
+    {101, "honderdeen"},
+    {222, "tweehonderdtweeëntwintig"},
+    {1000, "duizend"},
+    {1001, "duizendeen"},
+    {1200, "duizendtweehonderd"},
+    {21000, "eenentwintigduizend"},
+    {1000000, "een miljoen"},
+    {1000001, "een miljoen een"},
+    {2000000, "twee miljoen"},
+    {101000000, "honderdeen miljoen"},
+    {123456789, "honderddrieëntwintig miljoen vierhonderdzesenvijftigduizendzevenhonderdnegenentachtig"},
+    {999999999, "negenhonderdnegenennegentig miljoen negenhonderdnegenennegentigduizendnegenhonderdnegenennegentig"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dutch, DutchStandardWordsTest, ::testing::ValuesIn(kDutchStandardCases));
 
 }  // namespace

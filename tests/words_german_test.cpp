@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -75,5 +78,41 @@ const std::vector<WordCase> kGermanCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, GermanWordsTest, ::testing::ValuesIn(kGermanCases));
+
+// Standard German: one word below a million, the millions a capitalised noun
+// between blanks.
+struct StandardCase {
+    std::int32_t n;
+    const char* words;
+};
+
+class GermanStandardWordsTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(GermanStandardWordsTest, SpellsNumber) {
+    EXPECT_EQ(lirvano::spell(*lirvano::findLanguage("de"), GetParam().n), std::string(GetParam().words));
+}
+
+const StandardCase kGermanStandardCases[] = {
+    {1, "eins"},
+    {21, "einundzwanzig"},
+    {100, "einhundert"},
+    {101, "einhunderteins"},
+    {1000, "eintausend"},
+    {1001, "eintausendeins"},
+    {21000, "einundzwanzigtausend"},
+    {101000, "einhunderteintausend"},
+    // "eine" with the singular alone; the count before the plural keeps "ein".
+    {1000000, "eine Million"},
+    {1000001, "eine Million eins"},
+    {1001000, "eine Million eintausend"},
+    {2000000, "zwei Millionen"},
+    {21000000, "einundzwanzig Millionen"},
+    {101000000, "einhundertein Millionen"},
+    {201000001, "zweihundertein Millionen eins"},
+    {123456789, "einhundertdreiundzwanzig Millionen vierhundertsechsundfünfzigtausendsiebenhundertneunundachtzig"},
+    {999999999, "neunhundertneunundneunzig Millionen neunhundertneunundneunzigtausendneunhundertneunundneunzig"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, GermanStandardWordsTest, ::testing::ValuesIn(kGermanStandardCases));
 
 }  // namespace

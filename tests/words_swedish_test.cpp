@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -76,5 +79,41 @@ const std::vector<WordCase> kSwedishCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Swedish, SwedishWordsTest, ::testing::ValuesIn(kSwedishCases));
+
+// Standard Swedish: "tusen" joined to its count, three t's written as two
+// ("ettusen"), the units after a blank; "miljon" counted in the common gender.
+struct StandardCase {
+    std::int32_t n;
+    const char* words;
+};
+
+class SwedishStandardWordsTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(SwedishStandardWordsTest, SpellsNumber) {
+    EXPECT_EQ(lirvano::spell(*lirvano::findLanguage("sv"), GetParam().n), std::string(GetParam().words));
+}
+
+const StandardCase kSwedishStandardCases[] = {
+    {1, "ett"},
+    {18, "arton"},
+    {21, "tjugoett"},
+    {100, "etthundra"},
+    {101, "etthundraett"},
+    {1000, "ettusen"},
+    {1001, "ettusen ett"},
+    {2000, "tvåtusen"},
+    {21000, "tjugoettusen"},
+    {101000, "etthundraettusen"},
+    {1000000, "en miljon"},
+    {1000001, "en miljon ett"},
+    {1001000, "en miljon ettusen"},
+    {2000000, "två miljoner"},
+    {21000000, "tjugoen miljoner"},
+    {101000000, "etthundraen miljoner"},
+    {123456789, "etthundratjugotre miljoner fyrahundrafemtiosextusen sjuhundraåttionio"},
+    {999999999, "niohundranittionio miljoner niohundranittioniotusen niohundranittionio"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Swedish, SwedishStandardWordsTest, ::testing::ValuesIn(kSwedishStandardCases));
 
 }  // namespace

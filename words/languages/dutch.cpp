@@ -95,8 +95,48 @@ PieceTables DutchTables() {
 
 constexpr GroupRules DutchRules{GroupRules::ZeroUpToZero};
 
+// Standard Dutch writes everything below a million as one word, with a bare
+// "honderd" and "duizend" for one hundred and one thousand ("honderdeen",
+// "duizendtweehonderd"); "miljoen" stands between blanks ("een miljoen",
+// "twee miljoen"), the blank after it trimmed when nothing follows.
+constexpr Word StandardMillion = u" miljoen ";
+
+// Appends the standard words of 0 <= n < 1,000,000 (nothing for 0).
+void DutchStandardSpell(std::int32_t n, std::u16string& out) {
+    if (n <= 0) return;
+    if (n < 100) {
+        DutchSpell(n, out);  // no blanks below a hundred
+    } else if (n < 1000) {
+        if (n >= 200) DutchSpell(n / 100, out);
+        out += Hundred;
+        DutchSpell(n % 100, out);
+    } else {
+        if (n >= 2000) DutchStandardSpell(n / 1000, out);
+        out += Thousand;
+        DutchStandardSpell(n % 1000, out);
+    }
+}
+
+void DutchStandardThousands(std::int32_t t, std::u16string& out) {
+    if (t > 0) DutchStandardSpell(t * 1000, out);
+}
+
+void DutchStandardMillions(std::int32_t m, std::u16string& out) {
+    // A count above 999 (past 999,999,999) is spelled with "duizend".
+    if (m <= 0) return;
+    DutchStandardSpell(m, out);
+    out += StandardMillion;
+}
+
+PieceTables DutchStandardTables() {
+    static const GroupPieces tables{
+        {{2148, DutchStandardMillions}, {1000, DutchStandardThousands}, {1000, DutchStandardSpell}, {Zero}}};
+    return tablesOf(tables);
+}
+
 }  // namespace
 
 LIRVANO_GROUP_PIECES(DutchPieces, DutchTables, DutchRules);
+LIRVANO_GROUP_PIECES(DutchStandardPieces, DutchStandardTables, DutchRules);
 
 }  // namespace lirvano::detail

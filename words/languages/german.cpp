@@ -97,8 +97,33 @@ PieceTables GermanTables() {
 
 constexpr GroupRules GermanRules{GroupRules::ZeroUpToZero, true};
 
+// Standard German is the classic word below a million; the millions stand
+// apart as a capitalised noun: "eine Million", "zwei Millionen", each followed
+// by a blank that the library trims when nothing follows. Before the plural
+// the count keeps the bare "ein" ("einhundertein Millionen", as
+// "einundzwanzig Millionen"): the inflected "eine" goes with "Million" alone.
+constexpr Word StandardOneMillion = u"eine Million ";
+constexpr Word StandardMillions = u" Millionen ";
+
+void GermanStandardMillions(std::int32_t m, std::u16string& out) {
+    if (m <= 0) return;
+    if (m == 1) {
+        out += StandardOneMillion;
+        return;
+    }
+    GermanSpell(m, out);
+    out += StandardMillions;
+}
+
+PieceTables GermanStandardTables() {
+    static const GroupPieces tables{
+        {{2148, GermanStandardMillions}, {1000, GermanThousands}, {1000, GermanLastGroup}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
 }  // namespace
 
 LIRVANO_GROUP_PIECES(GermanPieces, GermanTables, GermanRules);
+LIRVANO_GROUP_PIECES(GermanStandardPieces, GermanStandardTables, GermanRules);
 
 }  // namespace lirvano::detail

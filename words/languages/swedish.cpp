@@ -68,8 +68,71 @@ PieceTables SwedishTables() {
 
 constexpr GroupRules SwedishRules{GroupRules::ZeroUpToZero, true};
 
+// Standard Swedish: each group below a thousand one word, the thousands joined
+// to "tusen" ("tvåtusen", "ettusen": three t's are written as two) and the
+// units after a blank ("tvåtusen ett"); the millions a noun of the common
+// gender, counted so ("en miljon", "tjugoen miljoner"), between blanks. Each
+// piece brings the blank in front of it; the first one is trimmed.
+constexpr Word StandardThousand = u"tusen";
+constexpr Word StandardOneMillion = u"en miljon";
+constexpr Word StandardMillions = u" miljoner";
+constexpr Word StandardBlank = u" ";
+constexpr Word Ett = u"ett";
+constexpr Word CommonOne = u"en";
+
+bool endsInEtt(const std::u16string& out, std::size_t start) {
+    return out.size() >= start + Ett.size() && Word(out).substr(out.size() - Ett.size()) == Ett;
+}
+
+// Appends the words of 0 <= t < 1000 (nothing for 0) and "tusen", a closing
+// "ett" and "tusen" sharing a t.
+void SwedishStandardThousandsWord(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    const std::size_t start = out.size();
+    SwedishSpell(t, out);
+    if (endsInEtt(out, start)) out.pop_back();
+    out += StandardThousand;
+}
+
+void SwedishStandardThousands(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    out += StandardBlank;
+    SwedishStandardThousandsWord(t, out);
+}
+
+void SwedishStandardUnits(std::int32_t u, std::u16string& out) {
+    if (u <= 0) return;
+    out += StandardBlank;
+    SwedishSpell(u, out);
+}
+
+void SwedishStandardMillions(std::int32_t m, std::u16string& out) {
+    if (m <= 0) return;
+    if (m == 1) {
+        out += StandardOneMillion;
+        return;
+    }
+    // A count above 999 (past 999,999,999) is spelled with "tusen".
+    SwedishStandardThousandsWord(m / 1000, out);
+    if (m >= 1000 && m % 1000 > 0) out += StandardBlank;
+    const std::size_t start = out.size();
+    SwedishSpell(m % 1000, out);
+    if (endsInEtt(out, start)) {
+        out.resize(out.size() - Ett.size());
+        out += CommonOne;
+    }
+    out += StandardMillions;
+}
+
+PieceTables SwedishStandardTables() {
+    static const GroupPieces tables{
+        {{2148, SwedishStandardMillions}, {1000, SwedishStandardThousands}, {1000, SwedishStandardUnits}, {Zero, One}}};
+    return tablesOf(tables);
+}
+
 }  // namespace
 
 LIRVANO_GROUP_PIECES(SwedishPieces, SwedishTables, SwedishRules);
+LIRVANO_GROUP_PIECES(SwedishStandardPieces, SwedishStandardTables, SwedishRules);
 
 }  // namespace lirvano::detail
