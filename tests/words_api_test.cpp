@@ -69,24 +69,31 @@ TEST(WordsApi, EveryRowSpellsAsItsConverterAndTheWindowsCopy) {
         EXPECT_LE(unicodeBound, maxWordsBytes);
         EXPECT_LE(wordsBoundUtf16(row, Form::Stored), maxWordsBytes);
         EXPECT_LE(wordsBoundUtf16(row, Form::Unicode), maxWordsBytes);
+        const std::size_t standardBound = wordsBound(row, Form::Standard);
+        EXPECT_LE(standardBound, maxWordsBytes);
+        EXPECT_LE(wordsBoundUtf16(row, Form::Standard), maxWordsBytes);
         std::string appended = "x";
         std::size_t failures = 0;
         for (const std::int32_t n : numbers) {
             const std::string stored = storedText(row, n);
             const std::string copied = copiedText(row, n);
             const std::string spelledStored = spellStored(language, n);
-            const std::string spelled = spell(language, n);
+            const std::string spelled = spell(language, n, Form::Classic);
             EXPECT_EQ(spelledStored, stored) << n;
             EXPECT_EQ(spelled, copied) << n;
             EXPECT_LE(spelledStored.size(), storedBound) << n;
             EXPECT_LE(spelled.size(), unicodeBound) << n;
+            // Standard words (the default): the row's standard pieces, trimmed.
+            const std::string standard = spell(language, n);
+            EXPECT_EQ(standard, test::utf8(std::u16string(trimmed(standardPiecesWords(row, n))))) << n;
+            EXPECT_LE(standard.size(), standardBound) << n;
 
             // The appending and the writing forms give the same bytes.
             const std::size_t before = appended.size();
             appendWords(appended, language, n, Form::Stored);
             EXPECT_EQ(appended.compare(before, std::string::npos, stored), 0) << n;
             char buffer[maxWordsBytes];
-            const WordsResult written = writeWords(buffer, buffer + sizeof buffer, language, n);
+            const WordsResult written = writeWords(buffer, buffer + sizeof buffer, language, n, Form::Classic);
             ASSERT_EQ(written.ec, std::errc()) << n;
             EXPECT_EQ(std::string(buffer, written.ptr), copied) << n;
 
