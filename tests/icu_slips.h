@@ -35,6 +35,11 @@ inline const std::vector<IcuSlip>& IcuSlips() {
         // sv
         // es
         // cs
+        {"cs", "jedna tisíc", "jeden tisíc",
+         "tisíc is a masculine noun: jeden tisíc (ICU counts it with the feminine jedna)"},
+        {"cs", "dvě tisíc", "dva tisíc",
+         "tisíc is a masculine noun: dva tisíce, dvacet dva tisíc (dvě is the feminine and neuter form, as in dvě "
+         "stě)"},
         // tr
         // hu
     };

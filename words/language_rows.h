@@ -32,7 +32,7 @@ LIRVANO_LANGUAGE(English, "en", "English", LIRVANO_CAPTION("Languages", "анг�
 LIRVANO_LANGUAGE(Swedish, "sv", "Swedish", LIRVANO_CAPTION("Languages", "шведский язык"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Sorbian, "hsb", "Sorbian", LIRVANO_CAPTION("Languages", "лужицкий"), &Orvik05xDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(Spanish, "es", "Spanish", LIRVANO_CAPTION("Languages", "испанский"), nullptr, nullptr, nullptr)
-LIRVANO_LANGUAGE(Czech, "cs", "Czech", LIRVANO_CAPTION("Languages", "чешский"), &Orvik05xDecoding, nullptr, nullptr)
+LIRVANO_LANGUAGE(Czech, "cs", "Czech", LIRVANO_CAPTION("Languages", "чешский"), &Orvik05xDecoding, nullptr, &CzechStandardPieces)
 LIRVANO_LANGUAGE(Turkish, "tr", "Turkish", LIRVANO_CAPTION("Languages", "турецкий"), &Orvik05xDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(Hungarian, "hu", "Hungarian", LIRVANO_CAPTION("Languages", "венгерский"), &Orvik05xDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(DigitSyllable, "x-digsyl", "Digit syllables", LIRVANO_CAPTION("Languages", "язык ООН"), nullptr, nullptr, nullptr)
