@@ -42,6 +42,15 @@ inline const std::vector<IcuSlip>& IcuSlips() {
          "stě)"},
         // tr
         // hu
+        {"hu", "kettő(?=ezer|millió)", "két",
+         "a count of thousands or millions ending in two says két, as two thousand does: tizenkétezer, "
+         "huszonkétmillió (ICU: tizenkettőezer)"},
+        {"hu", "millió(?=.)", "millió-",
+         "above two thousand the Hungarian rules join the groups of three digits with hyphens: "
+         "egymillió-egy (ICU writes one word)"},
+        {"hu", "(.)ezer(?=.)", "$1ezer-",
+         "the same after the thousands, but up to two thousand a number is one word: kétezer-egy, "
+         "egymillió-ezer-ötszáz, but ezeregy"},
     };
     return slips;
 }

@@ -34,7 +34,7 @@ LIRVANO_LANGUAGE(Sorbian, "hsb", "Sorbian", LIRVANO_CAPTION("Languages", "луж
 LIRVANO_LANGUAGE(Spanish, "es", "Spanish", LIRVANO_CAPTION("Languages", "испанский"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Czech, "cs", "Czech", LIRVANO_CAPTION("Languages", "чешский"), &Orvik05xDecoding, nullptr, &CzechStandardPieces)
 LIRVANO_LANGUAGE(Turkish, "tr", "Turkish", LIRVANO_CAPTION("Languages", "турецкий"), &Orvik05xDecoding, nullptr, nullptr)
-LIRVANO_LANGUAGE(Hungarian, "hu", "Hungarian", LIRVANO_CAPTION("Languages", "венгерский"), &Orvik05xDecoding, nullptr, nullptr)
+LIRVANO_LANGUAGE(Hungarian, "hu", "Hungarian", LIRVANO_CAPTION("Languages", "венгерский"), &Orvik05xDecoding, nullptr, &HungarianStandardPieces)
 LIRVANO_LANGUAGE(DigitSyllable, "x-digsyl", "Digit syllables", LIRVANO_CAPTION("Languages", "язык ООН"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(German21, "de-x-order21", "German digit order", LIRVANO_CAPTION("Languages", "немецкий \"21\""), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Klingon, "tlh", "Klingon", LIRVANO_CAPTION("Languages", "клингон"), nullptr, nullptr, nullptr)
