@@ -38,8 +38,22 @@ inline const std::vector<IcuSlip>& IcuSlips() {
         // sv
         // es
         // cs
+        {"cs", "jedna tisíc", "jeden tisíc",
+         "tisíc is a masculine noun: jeden tisíc (ICU counts it with the feminine jedna)"},
+        {"cs", "dvě tisíc", "dva tisíc",
+         "tisíc is a masculine noun: dva tisíce, dvacet dva tisíc (dvě is the feminine and neuter form, as in dvě "
+         "stě)"},
         // tr
         // hu
+        {"hu", "kettő(?=ezer|millió)", "két",
+         "a count of thousands or millions ending in two says két, as two thousand does: tizenkétezer, "
+         "huszonkétmillió (ICU: tizenkettőezer)"},
+        {"hu", "millió(?=.)", "millió-",
+         "above two thousand the Hungarian rules join the groups of three digits with hyphens: "
+         "egymillió-egy (ICU writes one word)"},
+        {"hu", "(.)ezer(?=.)", "$1ezer-",
+         "the same after the thousands, but up to two thousand a number is one word: kétezer-egy, "
+         "egymillió-ezer-ötszáz, but ezeregy"},
     };
     return slips;
 }

@@ -1,8 +1,11 @@
 // Czech number words, in the Orvik05x transliteration.
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -85,5 +88,40 @@ const std::vector<WordCase> kCzechCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Czech, CzechWordsTest, ::testing::ValuesIn(kCzechCases));
+
+// Standard words in real letters, each word on its own. Sto is neuter (dvě
+// stě), tisíc masculine (dva tisíce); the count's last number picks the form
+// of tisíc and milión only when it is 2 ... 4 alone.
+TEST(CzechStandardWords, WriteAsCzechDoes) {
+    const struct {
+        std::int32_t n;
+        const char* words;
+    } cases[] = {
+        {1, "jeden"},
+        {4, "čtyři"},
+        {19, "devatenáct"},
+        {21, "dvacet jeden"},
+        {46, "čtyřicet šest"},
+        {100, "sto"},
+        {101, "sto jeden"},
+        {200, "dvě stě"},
+        {300, "tři sta"},
+        {600, "šest set"},
+        {1000, "jeden tisíc"},
+        {1001, "jeden tisíc jeden"},
+        {2000, "dva tisíce"},
+        {5000, "pět tisíc"},
+        {21000, "dvacet jeden tisíc"},
+        {22000, "dvacet dva tisíc"},
+        {200000, "dvě stě tisíc"},
+        {1000000, "jeden milión"},
+        {1001000, "jeden milión jeden tisíc"},
+        {2000000, "dva milióny"},
+        {5000000, "pět miliónů"},
+        {123456789, "sto dvacet tři miliónů čtyři sta padesát šest tisíc sedm set osmdesát devět"},
+    };
+    const lirvano::Language& czech = *lirvano::findLanguage("cs");
+    for (const auto& c : cases) EXPECT_EQ(lirvano::spell(czech, c.n), std::string(c.words)) << c.n;
+}
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
 #include <climits>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -66,5 +70,41 @@ const std::vector<WordCase> kCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HungarianWordsTest, ::testing::ValuesIn(kCases));
+
+// Standard words in real letters, as the Academy's rules write them: one word
+// up to two thousand and for round numbers, hyphens between the groups of
+// three digits above it, and "két" for every count of thousands or millions
+// that ends in two.
+TEST(HungarianStandardWords, WriteAsTheAcademysRulesDo) {
+    const struct {
+        std::int32_t n;
+        const char* words;
+    } cases[] = {
+        {1, "egy"},
+        {2, "kettő"},
+        {12, "tizenkettő"},
+        {21, "huszonegy"},
+        {100, "száz"},
+        {101, "százegy"},
+        {222, "kétszázhuszonkettő"},
+        {1000, "ezer"},
+        {1001, "ezeregy"},
+        {1999, "ezerkilencszázkilencvenkilenc"},
+        {2000, "kétezer"},
+        {2001, "kétezer-egy"},
+        {12345, "tizenkétezer-háromszáznegyvenöt"},
+        {21000, "huszonegyezer"},
+        {102000, "százkétezer"},
+        {1000000, "egymillió"},
+        {1001000, "egymillió-ezer"},
+        {1001500, "egymillió-ezer-ötszáz"},
+        {2000000, "kétmillió"},
+        {3000500, "hárommillió-ötszáz"},
+        {22000000, "huszonkétmillió"},
+        {123456789, "százhuszonhárommillió-négyszázötvenhatezer-hétszáznyolcvankilenc"},
+    };
+    const lirvano::Language& hungarian = *lirvano::findLanguage("hu");
+    for (const auto& c : cases) EXPECT_EQ(lirvano::spell(hungarian, c.n), std::string(c.words)) << c.n;
+}
 
 }  // namespace

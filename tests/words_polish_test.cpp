@@ -1,8 +1,11 @@
 // Polish number words, in the Orvik05x transliteration.
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -75,5 +78,40 @@ const std::vector<WordCase> kPolishCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Polish, PolishWordsTest, ::testing::ValuesIn(kPolishCases));
+
+// Standard words in real letters: a single thousand or million is "tysiąc" or
+// "milion" alone; 2 ... 4 (not 12 ... 14) take the nominative plural, all else
+// the genitive plural.
+TEST(PolishStandardWords, WriteAsPolishDoes) {
+    const struct {
+        std::int32_t n;
+        const char* words;
+    } cases[] = {
+        {1, "jeden"},
+        {5, "pięć"},
+        {15, "piętnaście"},
+        {21, "dwadzieścia jeden"},
+        {100, "sto"},
+        {101, "sto jeden"},
+        {200, "dwieście"},
+        {569, "pięćset sześćdziesiąt dziewięć"},
+        {1000, "tysiąc"},
+        {1001, "tysiąc jeden"},
+        {2000, "dwa tysiące"},
+        {5000, "pięć tysięcy"},
+        {12000, "dwanaście tysięcy"},
+        {21000, "dwadzieścia jeden tysięcy"},
+        {22000, "dwadzieścia dwa tysiące"},
+        {1000000, "milion"},
+        {1001000, "milion tysiąc"},
+        {2000000, "dwa miliony"},
+        {14000000, "czternaście milionów"},
+        {123456789,
+         "sto dwadzieścia trzy miliony czterysta pięćdziesiąt sześć tysięcy siedemset osiemdziesiąt "
+         "dziewięć"},
+    };
+    const lirvano::Language& polish = *lirvano::findLanguage("pl");
+    for (const auto& c : cases) EXPECT_EQ(lirvano::spell(polish, c.n), std::string(c.words)) << c.n;
+}
 
 }  // namespace

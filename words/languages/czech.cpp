@@ -1,4 +1,5 @@
-// Czech, in the transliteration drawn by the Orvik05x script font.
+// Czech: the classic words in the transliteration drawn by the Orvik05x script
+// font, and the standard words in real letters.
 #include "piece_table.h"
 #include "word_table.h"
 
@@ -98,8 +99,67 @@ PieceTables CzechTables() {
 
 constexpr GroupRules CzechRules{GroupRules::ZeroUpToZero};
 
+// Standard words: every word on its own ("dvacet jeden"), and tisíc, a
+// masculine noun, counted as one (jeden tisíc, dva tisíce, dvacet dva tisíc).
+constexpr Word CzechStandardUnits[] = {
+    u"",        u"jeden",   u"dva",      u"tři",      u"čtyři",    u"pět",        u"šest",
+    u"sedm",    u"osm",     u"devět",    u"deset",    u"jedenáct", u"dvanáct",    u"třináct",
+    u"čtrnáct", u"patnáct", u"šestnáct", u"sedmnáct", u"osmnáct",  u"devatenáct",
+};
+
+// Index 1 is never read: ten comes from CzechStandardUnits.
+constexpr Word CzechStandardTens[] = {
+    u"", u"deset", u"dvacet", u"třicet", u"čtyřicet", u"padesát", u"šedesát", u"sedmdesát", u"osmdesát", u"devadesát",
+};
+
+constexpr Word CzechStandardHundreds[] = {
+    u"", u"sto", u"dvě stě", u"tři sta", u"čtyři sta", u"pět set", u"šest set", u"sedm set", u"osm set", u"devět set",
+};
+
+// Appends the words of one group g (0 ... 999), each followed by a blank.
+void CzechStandardGroup(std::int32_t g, std::u16string& s) {
+    if (g / 100 != 0) {
+        appendWord(s, CzechStandardHundreds, g / 100);
+        s += Blank;
+    }
+    const std::int32_t r = g % 100;
+    if (r == 0) return;
+    if (r >= 20) {
+        appendWord(s, CzechStandardTens, r / 10);
+        s += Blank;
+        if (r % 10 == 0) return;
+    }
+    appendWord(s, CzechStandardUnits, r < 20 ? r : r % 10);
+    s += Blank;
+}
+
+// The thousands group t (0 ... 999) with the form of "tisíc" it takes.
+void CzechStandardThousands(std::int32_t t, std::u16string& s) {
+    if (t == 0) return;
+    CzechStandardGroup(t, s);
+    s += (t >= 2 && t <= 4) ? u"tisíce " : u"tisíc ";
+}
+
+// The millions m (0 ... 2147, for the unchecked numbers past the range) with
+// the form of "milión" it takes.
+void CzechStandardMillions(std::int32_t m, std::u16string& s) {
+    if (m == 0) return;
+    CzechStandardThousands(m / 1000, s);
+    CzechStandardGroup(m % 1000, s);
+    s += m == 1 ? u"milión " : (m >= 2 && m <= 4) ? u"milióny " : u"miliónů ";
+}
+
+PieceTables CzechStandardTables() {
+    static const GroupPieces tables{
+        {{2148, CzechStandardMillions}, {1000, CzechStandardThousands}, {1000, CzechStandardGroup}, {Zero}}};
+    return tablesOf(tables);
+}
+
+constexpr GroupRules CzechStandardRules{GroupRules::ZeroUpToZero};
+
 }  // namespace
 
 LIRVANO_GROUP_PIECES(CzechPieces, CzechTables, CzechRules);
+LIRVANO_GROUP_PIECES(CzechStandardPieces, CzechStandardTables, CzechStandardRules);
 
 }  // namespace lirvano::detail
