@@ -497,7 +497,8 @@ TEST(WordsApi, WriteWordsUtf16SucceedsWheneverTheWordsFit) { checkWriteSucceedsW
 // once still get the same words as one thread would.
 TEST(WordsApi, FirstUseFromManyThreadsAtOnce) {
     std::vector<std::string> expected(LanguageCount);
-    for (std::size_t row = 0; row < LanguageCount; ++row) expected[row] = copiedText(row, 987654321);
+    for (std::size_t row = 0; row < LanguageCount; ++row)
+        expected[row] = test::utf8(expectedUtf16(row, 987654321, Form::Standard));
     std::vector<std::vector<std::string>> got(4, std::vector<std::string>(LanguageCount));
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < got.size(); ++t) {
