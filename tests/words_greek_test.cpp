@@ -220,11 +220,10 @@ TEST(GreekRealLetters, WithoutAccentsAreTheStoredWordsDecodedLetterByLetter) {
     std::map<std::string, std::string> plainWords;  // normalizing each word once
     std::string spelled, plain;
     for (const std::int32_t n : numbers) {
-        std::u16string stored;
-        row.converter(n, stored);
+        const std::u16string stored = storedWords(static_cast<std::size_t>(greek().row), n);
         const std::string letters = utf8(std::u16string(trimmed(toUnicode(row.decoding, stored))));
         spelled.clear();
-        appendWords(spelled, greek(), n);
+        appendWords(spelled, greek(), n, Form::Classic);
         plain.clear();
         for (std::size_t at = 0; at <= spelled.size();) {
             const std::size_t end = std::min(spelled.find(' ', at), spelled.size());
