@@ -26,6 +26,10 @@ inline const std::vector<IcuSlip>& IcuSlips() {
         // de
         // eo
         // fr
+        {"fr", "\\b(deux|trois|quatre|cinq|six|sept|huit|neuf) cent millions", "$1 cents millions",
+         "\"million\" is a noun: whole hundreds before it take the plural \"s\", as \"deux cents\" alone"},
+        {"fr", "\\bquatre-vingt millions", "quatre-vingts millions",
+         "\"million\" is a noun: \"quatre-vingts\" keeps its \"s\" before it, as alone"},
         // el
         // it
         // ja
