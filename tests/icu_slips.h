@@ -32,6 +32,10 @@ inline const std::vector<IcuSlip>& IcuSlips() {
          "\"million\" is a noun: \"quatre-vingts\" keeps its \"s\" before it, as alone"},
         // el
         // it
+        {"it", "(mille|mila)tre$", "$1tré",
+         "a final \"tre\" of a compound takes its accent, as ICU's own \"ventitré\", \"centotré\""},
+        {"it", "trémila", "tremila",
+         "an accent is written on a word's last vowel only; ICU's own \"ventitremila\" has none"},
         // ja
         // nl
         // pl
