@@ -31,7 +31,7 @@ LIRVANO_LANGUAGE(Polish, "pl", "Polish", LIRVANO_CAPTION("Languages", "поль�
 LIRVANO_LANGUAGE(English, "en", "English", LIRVANO_CAPTION("Languages", "английский"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Swedish, "sv", "Swedish", LIRVANO_CAPTION("Languages", "шведский язык"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Sorbian, "hsb", "Sorbian", LIRVANO_CAPTION("Languages", "лужицкий"), &Orvik05xDecoding, nullptr, nullptr)
-LIRVANO_LANGUAGE(Spanish, "es", "Spanish", LIRVANO_CAPTION("Languages", "испанский"), nullptr, nullptr, nullptr)
+LIRVANO_LANGUAGE(Spanish, "es", "Spanish", LIRVANO_CAPTION("Languages", "испанский"), nullptr, nullptr, &SpanishStandardPieces)
 LIRVANO_LANGUAGE(Czech, "cs", "Czech", LIRVANO_CAPTION("Languages", "чешский"), &Orvik05xDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(Turkish, "tr", "Turkish", LIRVANO_CAPTION("Languages", "турецкий"), &Orvik05xDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(Hungarian, "hu", "Hungarian", LIRVANO_CAPTION("Languages", "венгерский"), &Orvik05xDecoding, nullptr, nullptr)
