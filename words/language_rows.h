@@ -18,7 +18,7 @@
 LIRVANO_LANGUAGE(Russian, "ru", "Russian", LIRVANO_CAPTION("Languages", "русский"), &Orvik05rDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(Danish, "da", "Danish", LIRVANO_CAPTION("Languages", "датский"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(German, "de", "German", LIRVANO_CAPTION("Languages", "немецкий"), nullptr, nullptr, nullptr)
-LIRVANO_LANGUAGE(Esperanto, "eo", "Esperanto", LIRVANO_CAPTION("Languages", "эсперанто"), &EsperantoDecoding, nullptr, nullptr)
+LIRVANO_LANGUAGE(Esperanto, "eo", "Esperanto", LIRVANO_CAPTION("Languages", "эсперанто"), &EsperantoDecoding, nullptr, &EsperantoStandardPieces)
 LIRVANO_LANGUAGE(French, "fr", "French", LIRVANO_CAPTION("Languages", "французский"), nullptr, nullptr, &FrenchStandardPieces)
 LIRVANO_LANGUAGE(Greek, "el", "Greek", LIRVANO_CAPTION("Languages", "греческий"), &Orvik05gDecoding, &GreekAccents, nullptr)
 LIRVANO_LANGUAGE(Italian, "it", "Italian", LIRVANO_CAPTION("Languages", "итальянский"), nullptr, nullptr, &ItalianStandardPieces)
