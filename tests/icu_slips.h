@@ -29,8 +29,16 @@ inline const std::vector<IcuSlip>& IcuSlips() {
          "einundzwanzig Millionen); the inflected \"eine\" goes with the singular Million only"},
         // eo
         // fr
+        {"fr", "\\b(deux|trois|quatre|cinq|six|sept|huit|neuf) cent millions", "$1 cents millions",
+         "\"million\" is a noun: whole hundreds before it take the plural \"s\", as \"deux cents\" alone"},
+        {"fr", "\\bquatre-vingt millions", "quatre-vingts millions",
+         "\"million\" is a noun: \"quatre-vingts\" keeps its \"s\" before it, as alone"},
         // el
         // it
+        {"it", "(mille|mila)tre$", "$1tré",
+         "a final \"tre\" of a compound takes its accent, as ICU's own \"ventitré\", \"centotré\""},
+        {"it", "trémila", "tremila",
+         "an accent is written on a word's last vowel only; ICU's own \"ventitremila\" has none"},
         // ja
         // nl
         // pl

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -56,5 +59,30 @@ const std::vector<WordCase> kCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EsperantoWordsTest, ::testing::ValuesIn(kCases));
+
+// The standard words: real letters ("naŭ", not the stored "naû"); tens and
+// hundreds one word with their count ("dudek", "naŭcent"), "mil" apart from
+// its count; "miliono" is a noun, plural "milionoj" after a count above one.
+struct StandardCase {
+    std::int32_t n;
+    const char* words;
+};
+
+class EsperantoStandardWords : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(EsperantoStandardWords, AreAnEsperantistsWords) {
+    const StandardCase& c = GetParam();
+    EXPECT_EQ(lirvano::spell(*lirvano::findLanguage("eo"), c.n), c.words) << c.n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EsperantoStandardWords,
+    ::testing::Values(StandardCase{1, "unu"}, StandardCase{9, "naŭ"}, StandardCase{11, "dek unu"},
+                      StandardCase{21, "dudek unu"}, StandardCase{99, "naŭdek naŭ"}, StandardCase{100, "cent"},
+                      StandardCase{101, "cent unu"}, StandardCase{999, "naŭcent naŭdek naŭ"}, StandardCase{1000, "mil"},
+                      StandardCase{1001, "mil unu"}, StandardCase{2000, "du mil"}, StandardCase{21000, "dudek unu mil"},
+                      StandardCase{1000000, "miliono"}, StandardCase{1001000, "miliono mil"},
+                      StandardCase{2000000, "du milionoj"},
+                      StandardCase{123456789, "cent dudek tri milionoj kvarcent kvindek ses mil sepcent okdek naŭ"}));
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -84,5 +87,35 @@ const std::vector<WordCase> kCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FrenchWordsTest, ::testing::ValuesIn(kCases));
+
+// The standard words: "et" joined by hyphens (the spelling of 1990, ICU's);
+// "cent" and "quatre-vingt" plural only when nothing follows them and before
+// the noun "million", never before "mille", which does not vary.
+struct StandardCase {
+    std::int32_t n;
+    const char* words;
+};
+
+class FrenchStandardWords : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(FrenchStandardWords, AreAFrenchReadersWords) {
+    const StandardCase& c = GetParam();
+    EXPECT_EQ(lirvano::spell(*lirvano::findLanguage("fr"), c.n), c.words) << c.n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FrenchStandardWords,
+    ::testing::Values(StandardCase{1, "un"}, StandardCase{21, "vingt-et-un"}, StandardCase{71, "soixante-et-onze"},
+                      StandardCase{80, "quatre-vingts"}, StandardCase{81, "quatre-vingt-un"},
+                      StandardCase{91, "quatre-vingt-onze"}, StandardCase{100, "cent"}, StandardCase{101, "cent un"},
+                      StandardCase{200, "deux cents"}, StandardCase{201, "deux cent un"}, StandardCase{1000, "mille"},
+                      StandardCase{1001, "mille un"}, StandardCase{21000, "vingt-et-un mille"},
+                      StandardCase{80000, "quatre-vingt mille"}, StandardCase{200000, "deux cent mille"},
+                      StandardCase{1000000, "un million"}, StandardCase{1001000, "un million mille"},
+                      StandardCase{2000000, "deux millions"}, StandardCase{80000000, "quatre-vingts millions"},
+                      StandardCase{200000000, "deux cents millions"}, StandardCase{201000000, "deux cent un millions"},
+                      StandardCase{123456789,
+                                   "cent vingt-trois millions quatre cent cinquante-six mille "
+                                   "sept cent quatre-vingt-neuf"}));
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -79,5 +82,35 @@ const std::vector<WordCase> kCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ItalianWordsTest, ::testing::ValuesIn(kCases));
+
+// The standard words: one word up to the millions, which stand apart; "cento"
+// keeps its "o" but before "otto"/"ottanta"; a one after the tens is "un"
+// before "mila" and "milioni"; a compound's final "tre" is "tré", also after
+// "mille"/"mila", but never inside a word ("ventitremila") nor alone.
+struct StandardCase {
+    std::int32_t n;
+    const char* words;
+};
+
+class ItalianStandardWords : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(ItalianStandardWords, AreAnItalianReadersWords) {
+    const StandardCase& c = GetParam();
+    EXPECT_EQ(lirvano::spell(*lirvano::findLanguage("it"), c.n), c.words) << c.n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ItalianStandardWords,
+    ::testing::Values(StandardCase{1, "uno"}, StandardCase{3, "tre"}, StandardCase{21, "ventuno"},
+                      StandardCase{23, "ventitré"}, StandardCase{28, "ventotto"}, StandardCase{100, "cento"},
+                      StandardCase{101, "centouno"}, StandardCase{103, "centotré"}, StandardCase{108, "centotto"},
+                      StandardCase{180, "centottanta"}, StandardCase{1000, "mille"}, StandardCase{1001, "milleuno"},
+                      StandardCase{1003, "milletré"}, StandardCase{2003, "duemilatré"},
+                      StandardCase{21000, "ventunmila"}, StandardCase{23000, "ventitremila"},
+                      StandardCase{123000, "centoventitremila"}, StandardCase{1000000, "un milione"},
+                      StandardCase{1000003, "un milione tre"}, StandardCase{1001000, "un milione mille"},
+                      StandardCase{2000000, "due milioni"}, StandardCase{21000000, "ventun milioni"},
+                      StandardCase{123456789,
+                                   "centoventitré milioni quattrocentocinquantaseimilasettecentottantanove"}));
 
 }  // namespace

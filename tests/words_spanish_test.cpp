@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -85,5 +88,34 @@ const std::vector<WordCase> kCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SpanishWordsTest, ::testing::ValuesIn(kCases));
+
+// The standard words: single blanks; "cien" alone but "ciento" before more;
+// a one that ends a count before "mil" or "millones" is "un" ("veintiún",
+// "ciento un"), at the end of the number "uno"; 1,000 is "mil", not "un mil".
+struct StandardCase {
+    std::int32_t n;
+    const char* words;
+};
+
+class SpanishStandardWords : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(SpanishStandardWords, AreASpanishReadersWords) {
+    const StandardCase& c = GetParam();
+    EXPECT_EQ(lirvano::spell(*lirvano::findLanguage("es"), c.n), c.words) << c.n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpanishStandardWords,
+    ::testing::Values(StandardCase{1, "uno"}, StandardCase{16, "dieciséis"}, StandardCase{21, "veintiuno"},
+                      StandardCase{31, "treinta y uno"}, StandardCase{100, "cien"}, StandardCase{101, "ciento uno"},
+                      StandardCase{500, "quinientos"}, StandardCase{1000, "mil"}, StandardCase{1001, "mil uno"},
+                      StandardCase{21000, "veintiún mil"}, StandardCase{31000, "treinta y un mil"},
+                      StandardCase{101000, "ciento un mil"}, StandardCase{200000, "doscientos mil"},
+                      StandardCase{1000000, "un millón"}, StandardCase{1000001, "un millón uno"},
+                      StandardCase{2000000, "dos millones"}, StandardCase{21000000, "veintiún millones"},
+                      StandardCase{100000000, "cien millones"},
+                      StandardCase{123456789,
+                                   "ciento veintitrés millones cuatrocientos cincuenta y seis mil "
+                                   "setecientos ochenta y nueve"}));
 
 }  // namespace

@@ -1,4 +1,5 @@
-// French, in lower case, with hyphens inside the compound tens.
+// French, in lower case, with hyphens inside the compound tens. The standard
+// words hyphenate the "et" of 21 ... 71 too ("vingt-et-un"), as ICU does.
 #include "piece_table.h"
 #include "word_table.h"
 
@@ -19,6 +20,7 @@ constexpr Word FrenchTens[] = {
 
 constexpr Word Zero = u"zéro";
 constexpr Word And = u" et ";
+constexpr Word AndHyphenated = u"-et-";
 constexpr Word Hyphen = u"-";
 constexpr Word Plural = u"s";
 constexpr Word Blank = u" ";
@@ -28,21 +30,23 @@ constexpr Word Thousand = u" mille";
 constexpr Word Million = u" million";
 constexpr Word Milliard = u" milliard";
 
-// Appends the words of 10t + u (nothing for 0).
+// Appends the words of 10t + u (nothing for 0); `Et` joins the "et" of 21,
+// 31 ... 71.
+template <const Word& Et>
 void FrenchTwoDigits(int t, int u, std::u16string& s) {
     const int c = 10 * t + u;
     if (c <= 19) {
         appendWord(s, FrenchUnits, c);
     } else if (t == 7 || t == 9) {
         appendWord(s, FrenchTens, t);
-        s += (u == 1 && t == 7) ? And : Hyphen;
+        s += (u == 1 && t == 7) ? Et : Hyphen;
         appendWord(s, FrenchUnits, 10 + u);
     } else if (u == 0) {
         appendWord(s, FrenchTens, t);
         if (t == 8) s += Plural;
     } else if (u == 1) {
         appendWord(s, FrenchTens, t);
-        s += (t == 8) ? Hyphen : And;
+        s += (t == 8) ? Hyphen : Et;
         appendWord(s, FrenchUnits, 1);
     } else {
         appendWord(s, FrenchTens, t);
@@ -67,12 +71,13 @@ void FrenchGroupHundreds(int h, bool plural, std::u16string& s) {
 }
 
 // Millions or milliards: the count is always written, even for one.
+template <const Word& Et>
 void FrenchBigGroup(int g, Word name, std::u16string& s) {
     const int h = g / 100;
     const int d = g / 10 % 10;
     const int u = g % 10;
     FrenchGroupHundreds(h, h >= 2 && d == 0 && u == 0, s);
-    FrenchTwoDigits(d, u, s);
+    FrenchTwoDigits<Et>(d, u, s);
     if (g > 0) s += name;
     if (g > 1) s += Plural;
     s += Blank;
@@ -100,13 +105,15 @@ void squeezedPiece(std::u16string& s) {
 
 // The milliards and the millions of a number whose millions count is b
 // (0 ... 2147); nothing below a million.
+template <const Word& Et>
 void FrenchMillions(int b, std::u16string& s) {
-    if (b >= 1000) FrenchBigGroup(b / 1000, Milliard, s);
-    if (b >= 1) FrenchBigGroup(b % 1000, Million, s);
+    if (b >= 1000) FrenchBigGroup<Et>(b / 1000, Milliard, s);
+    if (b >= 1) FrenchBigGroup<Et>(b % 1000, Million, s);
     squeezedPiece(s);
 }
 
 // The thousands group (0 ... 999) with "mille" after it.
+template <const Word& Et>
 void FrenchThousands(int thousands, std::u16string& s) {
     const int h = thousands / 100;
     const int d = thousands / 10 % 10;
@@ -117,7 +124,7 @@ void FrenchThousands(int thousands, std::u16string& s) {
         if (d == 8 && u == 0) {
             appendWord(s, FrenchTens, 8);
         } else {
-            FrenchTwoDigits(d, u, s);
+            FrenchTwoDigits<Et>(d, u, s);
         }
     }
     if (thousands > 0) s += Thousand;
@@ -126,6 +133,7 @@ void FrenchThousands(int thousands, std::u16string& s) {
 }
 
 // The last group (0 ... 999).
+template <const Word& Et>
 void FrenchLast(int last, std::u16string& s) {
     const int h = last / 100;
     const int d = last / 10 % 10;
@@ -133,12 +141,21 @@ void FrenchLast(int last, std::u16string& s) {
     if (h >= 2) appendWord(s, FrenchUnits, h);
     if (h >= 1) s += HundredLast;
     s += (d == 0 && u == 0 && h >= 2) ? Plural : Blank;
-    FrenchTwoDigits(d, u, s);
+    FrenchTwoDigits<Et>(d, u, s);
     squeezedPiece(s);
 }
 
 PieceTables FrenchTables() {
-    static const GroupPieces tables{{{2148, FrenchMillions}, {1000, FrenchThousands}, {1000, FrenchLast}, {Zero}}};
+    static const GroupPieces tables{
+        {{2148, FrenchMillions<And>}, {1000, FrenchThousands<And>}, {1000, FrenchLast<And>}, {Zero}}};
+    return tablesOf(tables);
+}
+
+PieceTables FrenchStandardTables() {
+    static const GroupPieces tables{{{2148, FrenchMillions<AndHyphenated>},
+                                     {1000, FrenchThousands<AndHyphenated>},
+                                     {1000, FrenchLast<AndHyphenated>},
+                                     {Zero}}};
     return tablesOf(tables);
 }
 
@@ -147,5 +164,6 @@ constexpr GroupRules FrenchRules{GroupRules::ZeroUpToZero, false, false, Blank.s
 }  // namespace
 
 LIRVANO_GROUP_PIECES(FrenchPieces, FrenchTables, FrenchRules);
+LIRVANO_GROUP_PIECES(FrenchStandardPieces, FrenchStandardTables, FrenchRules);
 
 }  // namespace lirvano::detail

@@ -1,5 +1,9 @@
 // Italian, written as one word; a word ending in a vowel drops it before a
 // word that begins with one, but only inside a group of three digits.
+//
+// The standard words are ICU's: "un milione", "milioni" and "miliardi" stand
+// apart, the rest is one word; "cento" keeps its "o" but before "otto" and
+// "ottanta", and a final "tre" of a compound is "tré".
 #include "piece_table.h"
 #include "word_table.h"
 
@@ -156,8 +160,145 @@ PieceTables ItalianTables() {
     return tablesOf(tables);
 }
 
+// The standard words.
+
+// The tens without their last vowel, which the units word decides.
+constexpr Word ItalianTenStems[] = {
+    u"", u"", u"vent", u"trent", u"quarant", u"cinquant", u"sessant", u"settant", u"ottant", u"novant",
+};
+
+constexpr Word Cent = u"cent";
+constexpr Word TreFinal = u"tré";
+constexpr Word OneShort = u"un";
+constexpr Word Blank = u" ";
+constexpr Word MillionOneApart = u"un milione";
+constexpr Word MillionsApart = u" milioni";
+constexpr Word MilliardOneApart = u"un miliardo";
+constexpr Word MilliardsApart = u" miliardi";
+
+// Inside a word a "tre" that ends it takes its accent only at the word's end:
+// "ventitré", "ventitremila".
+enum class Tre { Final, Inner };
+
+// 1 ... 99 as the last part of a compound; `shortOne`: a one after the tens is
+// "un", as before "mila" and "milioni".
+void ItalianTensStandard(int r, Tre tre, bool shortOne, std::u16string& s) {
+    if (r < 20) {
+        appendWord(s, ItalianUnits, r);
+        return;
+    }
+    const int t = r / 10;
+    const int u = r % 10;
+    appendWord(s, ItalianTenStems, t);
+    if (u == 1) {
+        s += shortOne ? OneShort : ItalianUnits[1];
+    } else if (u == 8) {
+        s += ItalianUnits[8];
+    } else {
+        s += t == 2 ? u'i' : u'a';
+        if (u == 3 && tre == Tre::Final) {
+            s += TreFinal;
+        } else if (u > 0) {
+            appendWord(s, ItalianUnits, u);
+        }
+    }
+}
+
+// 1 ... 999 (nothing for 0). A group's lone 3 is "tre"; after "cento" it is
+// the end of a compound. `shortOne` shortens only a one after the tens alone
+// ("ventunmila", but "centoventunomila").
+void ItalianGroupStandard(int n, Tre tre, bool shortOne, std::u16string& s) {
+    const int h = n / 100;
+    const int r = n % 100;
+    if (h == 0) {
+        if (r > 0) ItalianTensStandard(r, tre, shortOne, s);
+        return;
+    }
+    if (h >= 2) appendWord(s, ItalianUnits, h);
+    s += Cent;
+    if (r != 8 && r / 10 != 8) s += u'o';
+    if (r == 3) {
+        s += tre == Tre::Final ? TreFinal : ItalianUnits[3];
+    } else if (r > 0) {
+        ItalianTensStandard(r, tre, false, s);
+    }
+}
+
+// A count before "milioni" or "miliardi" (2 ... 999), with the noun.
+void ItalianCountStandard(int c, Word noun, std::u16string& s) {
+    ItalianGroupStandard(c, Tre::Final, true, s);
+    s += noun;
+}
+
+// The millions count b (0 ... 2147), milliards and all, as words apart.
+void ItalianMillionsStandard(int b, std::u16string& s) {
+    const int g = b / 1000;
+    const int m = b % 1000;
+    if (g == 1) s += MilliardOneApart;
+    if (g >= 2) ItalianCountStandard(g, MilliardsApart, s);
+    if (m > 0 && g > 0) s += Blank;
+    if (m == 1) s += MillionOneApart;
+    if (m >= 2) ItalianCountStandard(m, MillionsApart, s);
+}
+
+// The thousands group (0 ... 999) with "mille" or "mila", after a joining blank.
+void ItalianThousandsStandard(int k, std::u16string& s) {
+    if (k == 0) return;
+    s += Blank;
+    if (k == 1) {
+        s += ThousandOne;
+        return;
+    }
+    ItalianGroupStandard(k, Tre::Inner, true, s);
+    s += Thousands;
+}
+
+// The units group after a blank (alone or after the millions): a lone 3 is "tre".
+void ItalianUnitsApart(int u, std::u16string& s) {
+    if (u == 0) return;
+    s += Blank;
+    ItalianGroupStandard(u, Tre::Final, false, s);
+}
+
+// The units group joined to "mille"/"mila": the end of a compound, "milletré".
+void ItalianUnitsJoined(int u, std::u16string& s) {
+    if (u == 3) {
+        s += TreFinal;
+    } else {
+        ItalianGroupStandard(u, Tre::Final, false, s);
+    }
+}
+
+enum ItalianStandardTable { JoinedUnitsTable = LiteralsTable, ZeroTable };
+
+template <class Char, class Out>
+void ItalianStandardCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
+    if (n <= 0) {
+        s += t[ZeroTable][0];
+        return;
+    }
+    const std::int32_t thousands = n / 1000 % 1000;
+    if (n >= 1000000) s += t[MillionsTable][n / 1000000];
+    if (thousands > 0) {
+        s += t[ThousandsTable][thousands];
+        s += t[JoinedUnitsTable][n % 1000];
+    } else {
+        s += t[UnitsTable][n % 1000];
+    }
+}
+
+PieceTables ItalianStandardTables() {
+    static const std::array<PieceTable, 5> tables{{{2148, ItalianMillionsStandard},
+                                                   {1000, ItalianThousandsStandard},
+                                                   {1000, ItalianUnitsApart},
+                                                   {1000, ItalianUnitsJoined},
+                                                   {ItalianUnits[0]}}};
+    return tablesOf(tables);
+}
+
 }  // namespace
 
 LIRVANO_PIECE_WORDS(ItalianPieces, ItalianTables, ItalianCompose);
+LIRVANO_PIECE_WORDS(ItalianStandardPieces, ItalianStandardTables, ItalianStandardCompose);
 
 }  // namespace lirvano::detail

@@ -1,5 +1,9 @@
 // Spanish, built from fixed pieces that carry their own blanks; the blanks
 // they leave at either end or doubled inside are part of the result.
+//
+// The standard words (ICU's) have single blanks, "cero" in lower case, and a
+// one shortened before "mil" and "millones" wherever it ends the count:
+// "ciento un mil", "veintiún millones".
 #include "piece_table.h"
 #include "word_table.h"
 
@@ -173,8 +177,130 @@ PieceTables SpanishTables() {
 
 constexpr GroupRules SpanishRules{GroupRules::ZeroUpToZero};
 
+// The standard words.
+
+constexpr Word ZeroStandard = u"cero";
+constexpr Word TwentyOne = u"veintiuno";
+constexpr Word Twenty = u"veinte";
+constexpr Word HundredAlone = u"cien";
+constexpr Word HundredOneStandard = u"ciento";
+constexpr Word HundredsStandard = u"cientos";
+constexpr Word And = u" y ";
+constexpr Word ThousandWord = u"mil";
+constexpr Word MillionOneStandard = u" un millón";
+constexpr Word MillionsStandard = u" millones";
+
+// 1 ... 999, single blanks, none at either end (nothing for 0). `shortOne`: a
+// one that ends the count is "un", as before a masculine noun ("veintiún mil").
+void SpanishGroupStandard(int n, bool shortOne, std::u16string& s) {
+    const int h = n / 100;
+    const int r = n % 100;
+    if (h > 0) {
+        if (r == 0 && h == 1) {
+            s += HundredAlone;
+            return;
+        }
+        if (h == 1) {
+            s += HundredOneStandard;
+        } else if (!SpanishHundredsWords[h].empty()) {
+            appendWord(s, SpanishHundredsWords, h);
+        } else {
+            appendWord(s, SpanishBaseWords, h);
+            s += HundredsStandard;
+        }
+        if (r == 0) return;
+        s += Blank;
+    }
+    const int t = r / 10;
+    const int u = r % 10;
+    if (r == 1 && shortOne) {
+        s += OneShort;
+    } else if (r <= 16) {
+        appendWord(s, SpanishBaseWords, r);
+    } else if (t == 1) {
+        s += TeenPrefix;
+        appendWord(s, SpanishBaseWords, u);
+    } else if (t == 2) {
+        switch (u) {
+        case 0:
+            s += Twenty;
+            break;
+        case 1:
+            s += shortOne ? TwentyOneShort : TwentyOne;
+            break;
+        case 2:
+            s += TwentyTwo;
+            break;
+        case 3:
+            s += TwentyThree;
+            break;
+        case 6:
+            s += TwentySix;
+            break;
+        default:
+            s += TwentyPrefix;
+            appendWord(s, SpanishBaseWords, u);
+        }
+    } else {
+        appendWord(s, SpanishTensWords, t);
+        if (u > 0) {
+            s += And;
+            if (u == 1 && shortOne) {
+                s += OneShort;
+            } else {
+                appendWord(s, SpanishBaseWords, u);
+            }
+        }
+    }
+}
+
+// A count of thousands (1 ... 999) with "mil", after a joining blank.
+void SpanishThousandsStandard(int k, std::u16string& s) {
+    if (k == 0) return;
+    s += Blank;
+    if (k > 1) {
+        SpanishGroupStandard(k, true, s);
+        s += Blank;
+    }
+    s += ThousandWord;
+}
+
+// The millions count b (0 ... 2147) with "millón"/"millones", after a joining
+// blank; a count of a thousand or more is "mil millones" and so on.
+void SpanishMillionsStandard(int b, std::u16string& s) {
+    if (b == 0) return;
+    if (b == 1) {
+        s += MillionOneStandard;
+        return;
+    }
+    SpanishThousandsStandard(b / 1000, s);
+    if (b % 1000 > 0) {
+        s += Blank;
+        SpanishGroupStandard(b % 1000, true, s);
+    }
+    s += MillionsStandard;
+}
+
+// The units group (0 ... 999), after a joining blank.
+void SpanishUnitsStandard(int u, std::u16string& s) {
+    if (u == 0) return;
+    s += Blank;
+    SpanishGroupStandard(u, false, s);
+}
+
+PieceTables SpanishStandardTables() {
+    static const GroupPieces tables{{{2148, SpanishMillionsStandard},
+                                     {1000, SpanishThousandsStandard},
+                                     {1000, SpanishUnitsStandard},
+                                     {ZeroStandard}}};
+    return tablesOf(tables);
+}
+
+constexpr GroupRules SpanishStandardRules{GroupRules::ZeroUpToZero, false, false, Blank.size()};
+
 }  // namespace
 
 LIRVANO_GROUP_PIECES(SpanishPieces, SpanishTables, SpanishRules);
+LIRVANO_GROUP_PIECES(SpanishStandardPieces, SpanishStandardTables, SpanishStandardRules);
 
 }  // namespace lirvano::detail
