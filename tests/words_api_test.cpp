@@ -65,28 +65,34 @@ TEST(WordsApi, EveryRowSpellsAsItsConverterAndTheWindowsCopy) {
         ASSERT_EQ(language.row, static_cast<int>(row));
         const std::size_t storedBound = wordsBound(row, Form::Stored);
         const std::size_t unicodeBound = wordsBound(row, Form::Unicode);
+        const std::size_t standardBound = wordsBound(row, Form::Standard);
         EXPECT_LE(storedBound, maxWordsBytes);
         EXPECT_LE(unicodeBound, maxWordsBytes);
         EXPECT_LE(wordsBoundUtf16(row, Form::Stored), maxWordsBytes);
         EXPECT_LE(wordsBoundUtf16(row, Form::Unicode), maxWordsBytes);
+        EXPECT_LE(standardBound, maxWordsBytes);
+        EXPECT_LE(wordsBoundUtf16(row, Form::Standard), maxWordsBytes);
         std::string appended = "x";
         std::size_t failures = 0;
         for (const std::int32_t n : numbers) {
             const std::string stored = storedText(row, n);
             const std::string copied = copiedText(row, n);
             const std::string spelledStored = spellStored(language, n);
-            const std::string spelled = spell(language, n);
+            const std::string spelled = spell(language, n, Form::Classic);
+            const std::string standard = spell(language, n);
             EXPECT_EQ(spelledStored, stored) << n;
             EXPECT_EQ(spelled, copied) << n;
             EXPECT_LE(spelledStored.size(), storedBound) << n;
             EXPECT_LE(spelled.size(), unicodeBound) << n;
+            EXPECT_EQ(standard, test::utf8(std::u16string(trimmed(standardPiecesWords(row, n))))) << n;
+            EXPECT_LE(standard.size(), standardBound) << n;
 
             // The appending and the writing forms give the same bytes.
             const std::size_t before = appended.size();
             appendWords(appended, language, n, Form::Stored);
             EXPECT_EQ(appended.compare(before, std::string::npos, stored), 0) << n;
             char buffer[maxWordsBytes];
-            const WordsResult written = writeWords(buffer, buffer + sizeof buffer, language, n);
+            const WordsResult written = writeWords(buffer, buffer + sizeof buffer, language, n, Form::Classic);
             ASSERT_EQ(written.ec, std::errc()) << n;
             EXPECT_EQ(std::string(buffer, written.ptr), copied) << n;
 
@@ -485,7 +491,7 @@ TEST(WordsApi, FirstUseFromManyThreadsAtOnce) {
         threads.emplace_back([t, &got] {
             for (std::size_t i = 0; i < LanguageCount; ++i) {
                 const std::size_t row = (i + t * 7) % LanguageCount;  // each in its own order
-                got[t][row] = spell(languages()[row], 987654321);
+                got[t][row] = spell(languages()[row], 987654321, Form::Classic);
             }
         });
     }
