@@ -28,7 +28,7 @@ LIRVANO_LANGUAGE(Latin, "la", "Latin", LIRVANO_CAPTION("Languages", "латин�
 LIRVANO_LANGUAGE(Dutch, "nl", "Dutch", LIRVANO_CAPTION("Languages", "голландский"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(LowGerman, "nds", "Low German", LIRVANO_CAPTION("Languages", "нижненемецкий"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Polish, "pl", "Polish", LIRVANO_CAPTION("Languages", "польский"), &Orvik05xDecoding, nullptr, nullptr)
-LIRVANO_LANGUAGE(English, "en", "English", LIRVANO_CAPTION("Languages", "английский"), nullptr, nullptr, nullptr)
+LIRVANO_LANGUAGE(English, "en", "English", LIRVANO_CAPTION("Languages", "английский"), nullptr, nullptr, &EnglishStandardPieces)
 LIRVANO_LANGUAGE(Swedish, "sv", "Swedish", LIRVANO_CAPTION("Languages", "шведский язык"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Sorbian, "hsb", "Sorbian", LIRVANO_CAPTION("Languages", "лужицкий"), &Orvik05xDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(Spanish, "es", "Spanish", LIRVANO_CAPTION("Languages", "испанский"), nullptr, nullptr, nullptr)
