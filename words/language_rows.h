@@ -22,7 +22,7 @@ LIRVANO_LANGUAGE(Esperanto, "eo", "Esperanto", LIRVANO_CAPTION("Languages", "э�
 LIRVANO_LANGUAGE(French, "fr", "French", LIRVANO_CAPTION("Languages", "французский"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Greek, "el", "Greek", LIRVANO_CAPTION("Languages", "греческий"), &Orvik05gDecoding, &GreekAccents, nullptr)
 LIRVANO_LANGUAGE(Italian, "it", "Italian", LIRVANO_CAPTION("Languages", "итальянский"), nullptr, nullptr, nullptr)
-LIRVANO_LANGUAGE(Japanese, "ja", "Japanese", LIRVANO_CAPTION("Languages", "японский"), &Orvik08bDecoding, nullptr, nullptr)
+LIRVANO_LANGUAGE(Japanese, "ja", "Japanese", LIRVANO_CAPTION("Languages", "японский"), &Orvik08bDecoding, nullptr, &JapaneseStandardPieces)
 LIRVANO_LANGUAGE(JapaneseRomaji, "ja-Latn", "Japanese (romaji)", LIRVANO_CAPTION("Languages", "японский пр."), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Latin, "la", "Latin", LIRVANO_CAPTION("Languages", "латинский"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Dutch, "nl", "Dutch", LIRVANO_CAPTION("Languages", "голландский"), nullptr, nullptr, nullptr)
