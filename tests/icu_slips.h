@@ -27,6 +27,12 @@ inline const std::vector<IcuSlip>& IcuSlips() {
         // eo
         // fr
         // el
+        {"el", "χίλιάδες", "χιλιάδες", "two accents on one word; a word has one (χιλιάδες)"},
+        {"el", "εννενήντα", "ενενήντα",
+         "ninety has a single nu after its first epsilon (ενενήντα, from ενενήκοντα), unlike εννέα"},
+        {"el", "δεκατρεις", "δεκατρείς",
+         "the feminine thirteen is one word of three syllables and takes its accent (δεκατρείς); only the "
+         "monosyllable τρεις goes without"},
         // it
         // ja
         // nl

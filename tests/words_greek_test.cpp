@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -97,6 +98,61 @@ const std::vector<WordCase> GreekCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Greek, GreekWordsTest, ::testing::ValuesIn(GreekCases));
+
+// Standard words: neuter for units and millions, feminine before χιλιάδες,
+// εκατόν before more words, and one accent on every word of two syllables or
+// more (δεκατρείς, but τρεις).
+struct StandardCase {
+    std::int32_t n;
+    std::string words;
+};
+
+std::ostream& operator<<(std::ostream& os, const StandardCase& c) { return os << c.n << " -> \"" << c.words << '"'; }
+
+class GreekStandardWordsTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(GreekStandardWordsTest, SpellsNumber) {
+    std::string words;
+    appendWordsUnchecked(words, *findLanguage("el"), GetParam().n);
+    EXPECT_EQ(words, GetParam().words);
+}
+
+const std::vector<StandardCase> GreekStandardCases = {
+    {1, "ένα"},
+    {3, "τρία"},
+    {13, "δεκατρία"},
+    {14, "δεκατέσσερα"},
+    {21, "είκοσι ένα"},
+    {90, "ενενήντα"},
+    {100, "εκατό"},
+    {101, "εκατόν ένα"},
+    {200, "διακόσια"},
+    {1000, "χίλια"},
+    {1001, "χίλια ένα"},
+    {2000, "δύο χιλιάδες"},
+    {3000, "τρεις χιλιάδες"},
+    {13000, "δεκατρείς χιλιάδες"},
+    {14000, "δεκατέσσερις χιλιάδες"},
+    {21000, "είκοσι μία χιλιάδες"},
+    {101000, "εκατόν μία χιλιάδες"},
+    {200000, "διακόσιες χιλιάδες"},
+    {1000000, "ένα εκατομμύριο"},
+    {1001000, "ένα εκατομμύριο χίλια"},
+    {2000000, "δύο εκατομμύρια"},
+    {3000000, "τρία εκατομμύρια"},
+    {100000000, "εκατό εκατομμύρια"},
+    {123456789, "εκατόν είκοσι τρία εκατομμύρια τετρακόσιες πενήντα έξι χιλιάδες επτακόσια ογδόντα εννέα"},
+    {999999999, "εννιακόσια ενενήντα εννέα εκατομμύρια εννιακόσιες ενενήντα εννέα χιλιάδες εννιακόσια ενενήντα εννέα"},
+    // Outside the checked range: zero has its word, a negative reads as zero,
+    // and the millions go on into billions.
+    {0, "μηδέν"},
+    {-5, "μηδέν"},
+    {1000000000, "ένα δισεκατομμύριο"},
+    {std::numeric_limits<std::int32_t>::max(),
+     "δύο δισεκατομμύρια εκατόν σαράντα επτά εκατομμύρια τετρακόσιες ογδόντα τρεις χιλιάδες εξακόσια σαράντα επτά"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Standard, GreekStandardWordsTest, ::testing::ValuesIn(GreekStandardCases));
 
 // The real letters: Greek as a reader of modern Greek writes it, accents and
 // all, checked against ICU's spellout and, for the forms ICU does not write,

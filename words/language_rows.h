@@ -20,7 +20,7 @@ LIRVANO_LANGUAGE(Danish, "da", "Danish", LIRVANO_CAPTION("Languages", "датс�
 LIRVANO_LANGUAGE(German, "de", "German", LIRVANO_CAPTION("Languages", "немецкий"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Esperanto, "eo", "Esperanto", LIRVANO_CAPTION("Languages", "эсперанто"), &EsperantoDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(French, "fr", "French", LIRVANO_CAPTION("Languages", "французский"), nullptr, nullptr, nullptr)
-LIRVANO_LANGUAGE(Greek, "el", "Greek", LIRVANO_CAPTION("Languages", "греческий"), &Orvik05gDecoding, &GreekAccents, nullptr)
+LIRVANO_LANGUAGE(Greek, "el", "Greek", LIRVANO_CAPTION("Languages", "греческий"), &Orvik05gDecoding, &GreekAccents, &GreekStandardPieces)
 LIRVANO_LANGUAGE(Italian, "it", "Italian", LIRVANO_CAPTION("Languages", "итальянский"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Japanese, "ja", "Japanese", LIRVANO_CAPTION("Languages", "японский"), &Orvik08bDecoding, nullptr, &JapaneseStandardPieces)
 LIRVANO_LANGUAGE(JapaneseRomaji, "ja-Latn", "Japanese (romaji)", LIRVANO_CAPTION("Languages", "японский пр."), nullptr, nullptr, nullptr)
