@@ -33,7 +33,7 @@ LIRVANO_LANGUAGE(Swedish, "sv", "Swedish", LIRVANO_CAPTION("Languages", "шве�
 LIRVANO_LANGUAGE(Sorbian, "hsb", "Sorbian", LIRVANO_CAPTION("Languages", "лужицкий"), &Orvik05xDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(Spanish, "es", "Spanish", LIRVANO_CAPTION("Languages", "испанский"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(Czech, "cs", "Czech", LIRVANO_CAPTION("Languages", "чешский"), &Orvik05xDecoding, nullptr, nullptr)
-LIRVANO_LANGUAGE(Turkish, "tr", "Turkish", LIRVANO_CAPTION("Languages", "турецкий"), &Orvik05xDecoding, nullptr, nullptr)
+LIRVANO_LANGUAGE(Turkish, "tr", "Turkish", LIRVANO_CAPTION("Languages", "турецкий"), &Orvik05xDecoding, nullptr, &TurkishStandardPieces)
 LIRVANO_LANGUAGE(Hungarian, "hu", "Hungarian", LIRVANO_CAPTION("Languages", "венгерский"), &Orvik05xDecoding, nullptr, nullptr)
 LIRVANO_LANGUAGE(DigitSyllable, "x-digsyl", "Digit syllables", LIRVANO_CAPTION("Languages", "язык ООН"), nullptr, nullptr, nullptr)
 LIRVANO_LANGUAGE(German21, "de-x-order21", "German digit order", LIRVANO_CAPTION("Languages", "немецкий \"21\""), nullptr, nullptr, nullptr)
