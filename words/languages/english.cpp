@@ -82,7 +82,7 @@ constexpr GroupRules EnglishRules{GroupRules::NoZero, false, true, GroupSeparato
 
 // Standard English, as most style guides and ICU write it: no "and" and no
 // commas, a hyphen inside the compound tens ("twenty-one"). Every piece
-// carries a blank in front, which the library trims from the first one.
+// carries a blank in front, which the first piece of a number drops.
 constexpr Word EnglishCompoundTens = u"-";
 constexpr Word StandardHundred = u" hundred";
 constexpr Word Billion = u" billion";
@@ -134,7 +134,7 @@ PieceTables EnglishStandardTables() {
     return tablesOf(tables);
 }
 
-constexpr GroupRules EnglishStandardRules{GroupRules::ZeroUpToZero};
+constexpr GroupRules EnglishStandardRules{GroupRules::ZeroUpToZero, false, false, Blank.size()};
 
 }  // namespace
 

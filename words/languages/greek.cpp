@@ -92,8 +92,8 @@ constexpr GroupRules GreekRules{GroupRules::ZeroUpToZero, true};
 // Standard Greek, with its accents. A group's words agree with what it
 // counts: neuter for the units and the millions (ένα εκατομμύριο), feminine
 // before χιλιάδες (είκοσι μία χιλιάδες, διακόσιες χιλιάδες); a thousand alone
-// is χίλια. Every piece carries a blank in front, which the library trims
-// from the first one.
+// is χίλια. Every piece carries a blank in front, which the first piece of a
+// number drops.
 constexpr Word GreekNeuterUnits[] = {
     u"",        u"ένα",      u"δύο",      u"τρία",      u"τέσσερα", u"πέντε",    u"έξι",         u"επτά",
     u"οκτώ",    u"εννέα",    u"δέκα",     u"έντεκα",    u"δώδεκα",  u"δεκατρία", u"δεκατέσσερα", u"δεκαπέντε",
@@ -186,7 +186,7 @@ PieceTables GreekStandardTables() {
     return tablesOf(tables);
 }
 
-constexpr GroupRules GreekStandardRules{GroupRules::ZeroUpToZero};
+constexpr GroupRules GreekStandardRules{GroupRules::ZeroUpToZero, false, false, Blank.size()};
 
 }  // namespace
 

@@ -82,7 +82,7 @@ constexpr GroupRules TurkishRules{GroupRules::ZeroUpToZero, true};
 
 // Standard Turkish in its own letters: yüz and bin take no count of one
 // (yüz bir, bin yüz), milyon does (bir milyon). Every piece carries a blank in
-// front, which the library trims from the first one.
+// front, which the first piece of a number drops.
 constexpr Word TurkishStandardUnits[] = {
     u"", u"bir", u"iki", u"üç", u"dört", u"beş", u"altı", u"yedi", u"sekiz", u"dokuz",
 };
@@ -148,7 +148,7 @@ PieceTables TurkishStandardTables() {
     return tablesOf(tables);
 }
 
-constexpr GroupRules TurkishStandardRules{GroupRules::ZeroUpToZero};
+constexpr GroupRules TurkishStandardRules{GroupRules::ZeroUpToZero, false, false, Blank.size()};
 
 }  // namespace
 
