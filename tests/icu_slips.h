@@ -34,6 +34,12 @@ inline const std::vector<IcuSlip>& IcuSlips() {
         {"fr", "\\bquatre-vingt millions", "quatre-vingts millions",
          "\"million\" is a noun: \"quatre-vingts\" keeps its \"s\" before it, as alone"},
         // el
+        {"el", "χίλιάδες", "χιλιάδες", "two accents on one word; a word has one (χιλιάδες)"},
+        {"el", "εννενήντα", "ενενήντα",
+         "ninety has a single nu after its first epsilon (ενενήντα, from ενενήκοντα), unlike εννέα"},
+        {"el", "δεκατρεις", "δεκατρείς",
+         "the feminine thirteen is one word of three syllables and takes its accent (δεκατρείς); only the "
+         "monosyllable τρεις goes without"},
         // it
         {"it", "(mille|mila)tre$", "$1tré",
          "a final \"tre\" of a compound takes its accent, as ICU's own \"ventitré\", \"centotré\""},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -78,5 +81,54 @@ const std::vector<WordCase> kEnglishCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EnglishWordsTest, ::testing::ValuesIn(kEnglishCases));
+
+// Standard words: no "and", no commas, a hyphen only inside a compound ten.
+struct StandardCase {
+    std::int32_t n;
+    std::string words;
+};
+
+std::ostream& operator<<(std::ostream& os, const StandardCase& c) { return os << c.n << " -> \"" << c.words << '"'; }
+
+class EnglishStandardWordsTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(EnglishStandardWordsTest, SpellsNumber) {
+    std::string words;
+    lirvano::appendWordsUnchecked(words, *lirvano::findLanguage("en"), GetParam().n);
+    EXPECT_EQ(words, GetParam().words);
+}
+
+const std::vector<StandardCase> kEnglishStandardCases = {
+    {1, "one"},
+    {10, "ten"},
+    {11, "eleven"},
+    {20, "twenty"},
+    {21, "twenty-one"},
+    {99, "ninety-nine"},
+    {100, "one hundred"},
+    {101, "one hundred one"},
+    {110, "one hundred ten"},
+    {115, "one hundred fifteen"},
+    {1000, "one thousand"},
+    {1001, "one thousand one"},
+    {1100, "one thousand one hundred"},
+    {21000, "twenty-one thousand"},
+    {100010, "one hundred thousand ten"},
+    {1000000, "one million"},
+    {1000001, "one million one"},
+    {2000000, "two million"},
+    {40040000, "forty million forty thousand"},
+    {123456789, "one hundred twenty-three million four hundred fifty-six thousand seven hundred eighty-nine"},
+    {999999999, "nine hundred ninety-nine million nine hundred ninety-nine thousand nine hundred ninety-nine"},
+    // Outside the checked range: zero has its word, a negative reads as zero,
+    // and the millions go on into billions.
+    {0, "zero"},
+    {-7, "zero"},
+    {1000000000, "one billion"},
+    {2147483647,
+     "two billion one hundred forty-seven million four hundred eighty-three thousand six hundred forty-seven"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Standard, EnglishStandardWordsTest, ::testing::ValuesIn(kEnglishStandardCases));
 
 }  // namespace

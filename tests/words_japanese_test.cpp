@@ -1,5 +1,9 @@
+#include <lirvano/words.h>
+
 #include <cstdint>
 #include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -65,6 +69,56 @@ const std::vector<WordCase> JapaneseCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Japanese, JapaneseWordsTest, ::testing::ValuesIn(JapaneseCases));
+
+// Standard words in kanji: 十, 百 and 千 take no count of one, 万 and 億 do.
+struct StandardCase {
+    std::int32_t n;
+    std::string words;
+};
+
+std::ostream& operator<<(std::ostream& os, const StandardCase& c) { return os << c.n << " -> \"" << c.words << '"'; }
+
+class JapaneseStandardWordsTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(JapaneseStandardWordsTest, SpellsNumber) {
+    std::string words;
+    lirvano::appendWordsUnchecked(words, *lirvano::findLanguage("ja"), GetParam().n);
+    EXPECT_EQ(words, GetParam().words);
+}
+
+const std::vector<StandardCase> JapaneseStandardCases = {
+    {1, "一"},
+    {10, "十"},
+    {11, "十一"},
+    {21, "二十一"},
+    {100, "百"},
+    {101, "百一"},
+    {110, "百十"},
+    {1000, "千"},
+    {1001, "千一"},
+    {1100, "千百"},
+    {10000, "一万"},
+    {10001, "一万一"},
+    {11000, "一万千"},
+    {21000, "二万千"},
+    {100000, "十万"},
+    {1000000, "百万"},
+    {2000000, "二百万"},
+    {10000000, "千万"},
+    {100000000, "一億"},
+    {100010000, "一億一万"},
+    {110000000, "一億千万"},
+    {123456789, "一億二千三百四十五万六千七百八十九"},
+    {999999999, "九億九千九百九十九万九千九百九十九"},
+    // Outside the checked range: zero is 〇, a negative reads as zero, and the
+    // hundred-millions count on.
+    {0, "〇"},
+    {-5, "〇"},
+    {1000000000, "十億"},
+    {std::numeric_limits<std::int32_t>::max(), "二十一億四千七百四十八万三千六百四十七"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Standard, JapaneseStandardWordsTest, ::testing::ValuesIn(JapaneseStandardCases));
 
 }  // namespace
 }  // namespace lirvano::test

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <lirvano/words.h>
+
 #include <climits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "test_text.h"
@@ -62,5 +66,57 @@ const std::vector<WordCase> kCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TurkishWordsTest, ::testing::ValuesIn(kCases));
+
+// Standard words in Turkish letters (ş, ç, ı, ü, ö): yüz and bin take no
+// count of one, milyon does.
+struct StandardCase {
+    std::int32_t n;
+    std::string words;
+};
+
+std::ostream& operator<<(std::ostream& os, const StandardCase& c) { return os << c.n << " -> \"" << c.words << '"'; }
+
+class TurkishStandardWordsTest : public ::testing::TestWithParam<StandardCase> {};
+
+TEST_P(TurkishStandardWordsTest, SpellsNumber) {
+    std::string words;
+    lirvano::appendWordsUnchecked(words, *lirvano::findLanguage("tr"), GetParam().n);
+    EXPECT_EQ(words, GetParam().words);
+}
+
+const std::vector<StandardCase> kStandardCases = {
+    {1, "bir"},
+    {3, "üç"},
+    {6, "altı"},
+    {11, "on bir"},
+    {21, "yirmi bir"},
+    {40, "kırk"},
+    {60, "altmış"},
+    {70, "yetmiş"},
+    {100, "yüz"},
+    {101, "yüz bir"},
+    {200, "iki yüz"},
+    {1000, "bin"},
+    {1001, "bin bir"},
+    {1100, "bin yüz"},
+    {2000, "iki bin"},
+    {21000, "yirmi bir bin"},
+    {100000, "yüz bin"},
+    {101000, "yüz bir bin"},
+    {1000000, "bir milyon"},
+    {1001000, "bir milyon bin"},
+    {2000000, "iki milyon"},
+    {100000000, "yüz milyon"},
+    {123456789, "yüz yirmi üç milyon dört yüz elli altı bin yedi yüz seksen dokuz"},
+    {999999999, "dokuz yüz doksan dokuz milyon dokuz yüz doksan dokuz bin dokuz yüz doksan dokuz"},
+    // Outside the checked range: zero has its word, a negative reads as zero,
+    // and the millions go on into milyars.
+    {0, "sıfır"},
+    {-5, "sıfır"},
+    {1000000000, "bir milyar"},
+    {INT_MAX, "iki milyar yüz kırk yedi milyon dört yüz seksen üç bin altı yüz kırk yedi"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Standard, TurkishStandardWordsTest, ::testing::ValuesIn(kStandardCases));
 
 }  // namespace

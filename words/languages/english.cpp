@@ -80,8 +80,65 @@ PieceTables EnglishTables() {
 
 constexpr GroupRules EnglishRules{GroupRules::NoZero, false, true, GroupSeparator.size()};
 
+// Standard English, as most style guides and ICU write it: no "and" and no
+// commas, a hyphen inside the compound tens ("twenty-one"). Every piece
+// carries a blank in front, which the first piece of a number drops.
+constexpr Word EnglishCompoundTens = u"-";
+constexpr Word StandardHundred = u" hundred";
+constexpr Word Billion = u" billion";
+
+// Appends " " and the words of g (1 ... 999); nothing for 0.
+void EnglishStandardGroup(int g, std::u16string& out) {
+    if (g <= 0) return;
+    out += Blank;
+    const int h = g / 100;
+    const int r = g % 100;
+    if (h > 0) {
+        appendWord(out, EnglishUnits, h);
+        out += StandardHundred;
+        if (r == 0) return;
+        out += Blank;
+    }
+    if (r > 10 && r < 20) {
+        appendWord(out, EnglishTeens, r);
+        return;
+    }
+    const int t = r / 10;
+    const int u = r % 10;
+    if (t > 0) appendWord(out, EnglishTens, t);
+    if (t > 0 && u > 0) out += EnglishCompoundTens;
+    if (u > 0) appendWord(out, EnglishUnits, u);
+}
+
+template <const Word& Suffix>
+void EnglishStandardPiece(int g, std::u16string& out) {
+    if (g <= 0) return;
+    EnglishStandardGroup(g, out);
+    out += Suffix;
+}
+
+// Above 999 the count of millions (unchecked numbers only) starts with its
+// billions, so every int32 reads as in full.
+void EnglishStandardMillions(int m, std::u16string& out) {
+    EnglishStandardPiece<Billion>(m / 1000, out);
+    EnglishStandardPiece<Million>(m % 1000, out);
+}
+
+constexpr Word EnglishZero = u"zero";
+
+PieceTables EnglishStandardTables() {
+    static const GroupPieces tables{{{2148, EnglishStandardMillions},
+                                     {1000, EnglishStandardPiece<Thousand>},
+                                     {1000, EnglishStandardGroup},
+                                     {EnglishZero}}};
+    return tablesOf(tables);
+}
+
+constexpr GroupRules EnglishStandardRules{GroupRules::ZeroUpToZero, false, false, Blank.size()};
+
 }  // namespace
 
 LIRVANO_GROUP_PIECES(EnglishPieces, EnglishTables, EnglishRules);
+LIRVANO_GROUP_PIECES(EnglishStandardPieces, EnglishStandardTables, EnglishStandardRules);
 
 }  // namespace lirvano::detail

@@ -88,8 +88,60 @@ PieceTables JapaneseTables() {
     return tablesOf(tables);
 }
 
+// Standard Japanese in kanji: the numbers below ten thousand as the classic
+// signs count them (no count one before 十, 百 and 千), then 万 and 億 each
+// with its count, one included (一万, 一億). A number is at most three kept
+// texts: its hundred-millions with 億, its ten-thousands with 万, its rest.
+constexpr Word JapaneseDigits[] = {u"", u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九"};
+constexpr Word JapanesePowers[] = {u"十", u"百", u"千"};
+constexpr Word Man = u"万";
+constexpr Word Oku = u"億";
+constexpr Word JapaneseZero = u"〇";
+
+// Appends the kanji of n (0 ... 9999); nothing for 0.
+void JapaneseStandardBelow(std::int32_t n, std::u16string& s) {
+    for (int power = 2, scale = 1000; power >= 0; --power, scale /= 10) {
+        const std::int32_t d = n / scale % 10;
+        if (d >= 2) appendWord(s, JapaneseDigits, d);
+        if (d >= 1) s += JapanesePowers[power];
+    }
+    appendWord(s, JapaneseDigits, n % 10);
+}
+
+// The kanji of a count (0 ... 9999) with the sign after it, a count of one
+// as 一; nothing for 0.
+template <const Word& Sign>
+void JapaneseStandardCounted(std::int32_t count, std::u16string& s) {
+    if (count <= 0) return;
+    JapaneseStandardBelow(count, s);
+    s += Sign;
+}
+
+enum JapaneseStandardTable { StandardBelowTable, StandardManTable, StandardOkuTable, StandardZeroTable };
+
+template <class Char, class Out>
+void JapaneseStandardCompose(std::int32_t n, const BasicPieceTable<Char>* t, Out& s) {
+    if (n <= 0) {  // a negative has no sign of its own here
+        s += t[StandardZeroTable][0];
+        return;
+    }
+    if (n >= 100000000) s += t[StandardOkuTable][n / 100000000];
+    if (n >= 10000) s += t[StandardManTable][n / 10000 % 10000];
+    s += t[StandardBelowTable][n % 10000];
+}
+
+PieceTables JapaneseStandardTables() {
+    // The int32 range reaches 21 hundred-millions.
+    static const std::array<PieceTable, 4> tables{{{10000, JapaneseStandardBelow},
+                                                   {10000, JapaneseStandardCounted<Man>},
+                                                   {22, JapaneseStandardCounted<Oku>},
+                                                   {JapaneseZero}}};
+    return tablesOf(tables);
+}
+
 }  // namespace
 
 LIRVANO_PIECE_WORDS(JapanesePieces, JapaneseTables, JapaneseCompose);
+LIRVANO_PIECE_WORDS(JapaneseStandardPieces, JapaneseStandardTables, JapaneseStandardCompose);
 
 }  // namespace lirvano::detail

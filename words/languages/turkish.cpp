@@ -80,8 +80,79 @@ PieceTables TurkishTables() {
 
 constexpr GroupRules TurkishRules{GroupRules::ZeroUpToZero, true};
 
+// Standard Turkish in its own letters: yüz and bin take no count of one
+// (yüz bir, bin yüz), milyon does (bir milyon). Every piece carries a blank in
+// front, which the first piece of a number drops.
+constexpr Word TurkishStandardUnits[] = {
+    u"", u"bir", u"iki", u"üç", u"dört", u"beş", u"altı", u"yedi", u"sekiz", u"dokuz",
+};
+
+constexpr Word TurkishStandardTens[] = {
+    u"", u"on", u"yirmi", u"otuz", u"kırk", u"elli", u"altmış", u"yetmiş", u"seksen", u"doksan",
+};
+
+constexpr Word StandardHundred = u"yüz";
+constexpr Word StandardThousand = u" bin";
+constexpr Word StandardMillion = u" milyon";
+constexpr Word StandardBillion = u" milyar";
+constexpr Word StandardZero = u"sıfır";
+
+// Appends " " and the words of g (1 ... 999), each word after a blank;
+// nothing for 0.
+void TurkishStandardGroup(std::int32_t g, std::u16string& out) {
+    if (g <= 0) return;
+    const std::int32_t digits[] = {g / 100 % 10, g / 10 % 10, g % 10};
+    if (digits[0] > 0) {
+        out += Blank;
+        if (digits[0] > 1) {
+            appendWord(out, TurkishStandardUnits, digits[0]);
+            out += Blank;
+        }
+        out += StandardHundred;
+    }
+    if (digits[1] > 0) {
+        out += Blank;
+        appendWord(out, TurkishStandardTens, digits[1]);
+    }
+    if (digits[2] > 0) {
+        out += Blank;
+        appendWord(out, TurkishStandardUnits, digits[2]);
+    }
+}
+
+void TurkishStandardThousands(std::int32_t t, std::u16string& out) {
+    if (t <= 0) return;
+    if (t > 1) TurkishStandardGroup(t, out);
+    out += StandardThousand;
+}
+
+// A count (1 ... 999) with its word, one included; nothing for 0.
+void TurkishStandardCounted(std::int32_t c, Word power, std::u16string& out) {
+    if (c <= 0) return;
+    TurkishStandardGroup(c, out);
+    out += power;
+}
+
+// Above 999 the count of millions (unchecked numbers only) starts with its
+// milyars, so every int32 reads as in full.
+void TurkishStandardMillions(std::int32_t m, std::u16string& out) {
+    TurkishStandardCounted(m / 1000, StandardBillion, out);
+    TurkishStandardCounted(m % 1000, StandardMillion, out);
+}
+
+PieceTables TurkishStandardTables() {
+    static const GroupPieces tables{{{2148, TurkishStandardMillions},
+                                     {1000, TurkishStandardThousands},
+                                     {1000, TurkishStandardGroup},
+                                     {StandardZero}}};
+    return tablesOf(tables);
+}
+
+constexpr GroupRules TurkishStandardRules{GroupRules::ZeroUpToZero, false, false, Blank.size()};
+
 }  // namespace
 
 LIRVANO_GROUP_PIECES(TurkishPieces, TurkishTables, TurkishRules);
+LIRVANO_GROUP_PIECES(TurkishStandardPieces, TurkishStandardTables, TurkishStandardRules);
 
 }  // namespace lirvano::detail
