@@ -22,12 +22,24 @@ using namespace detail;
 
 namespace {
 
-const std::array<Language, LanguageCount> Languages = [] {
+#define LIRVANO_CAPTION(context, caption) caption
+struct RowNames {
+    const char* code;
+    const char* englishName;
+    const char* caption;
+};
+constexpr RowNames Names[] = {
+#define LIRVANO_LANGUAGE(name, code, englishName, caption, ...) {code, englishName, caption},
+#include "language_rows.h"
+#undef LIRVANO_LANGUAGE
+};
+
+// Made at compile time, so that languages() may be called from other static
+// initialisers (a benchmark's registration, another library's tables).
+constexpr std::array<Language, LanguageCount> Languages = [] {
     std::array<Language, LanguageCount> all{};
-    for (std::size_t i = 0; i < LanguageCount; ++i) {
-        const LanguageRow& row = LanguageTable[i];
-        all[i] = Language{row.code, row.englishName, row.caption, static_cast<int>(i)};
-    }
+    for (std::size_t i = 0; i < LanguageCount; ++i)
+        all[i] = Language{Names[i].code, Names[i].englishName, Names[i].caption, static_cast<int>(i)};
     return all;
 }();
 
