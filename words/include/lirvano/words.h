@@ -106,8 +106,9 @@ void appendWords(std::string& out, const Language& language, std::int32_t n, For
 // std::errc::value_too_large and the buffer's content is unspecified. No
 // allocation. Throws as spell does. maxWordsBytes bytes always suffice, with
 // room to spare: the words of any 32-bit number in any language and form take
-// at most 239 bytes (by the tables they are made of), and those of
-// 1 ... 999,999,999 at most 216.
+// at most 255 bytes (by the tables they are made of: Greek standard words),
+// and those of 1 ... 999,999,999 at most 216 (Greek classic, 474,474,474;
+// its standard words take 208).
 struct WordsResult {
     char* ptr;
     std::errc ec;
