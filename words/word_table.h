@@ -7,6 +7,7 @@
 // table held, already widened.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,21 @@ constexpr Word word(const Word (&table)[N], long long index) {
 template <std::size_t N>
 inline void appendWord(std::u16string& out, const Word (&table)[N], long long index) {
     out.append(word(table, index));
+}
+
+// The words a count of a scale word (thousand, million) takes with it, for a
+// language that has a word of its own for one of them ("mille", "χίλιοι"):
+// nothing for a count of 0, One for 1, else the count spelled by Spell, then
+// Many.
+template <void (*Spell)(std::int32_t, std::u16string&), const Word& One, const Word& Many>
+void appendCounted(std::int32_t count, std::u16string& out) {
+    if (count == 0) return;
+    if (count == 1) {
+        out += One;
+        return;
+    }
+    Spell(count, out);
+    out += Many;
 }
 
 // Writes the UTF-8 of a BMP character (all a converter emits) at out, which

@@ -29,9 +29,6 @@ constexpr Word MillionMany = u" ekatommuria ";
 constexpr Word Zero = u"mhden";
 constexpr Word One = u"enaV";
 
-void GreekThousands(std::int32_t t, std::u16string& s);
-void GreekMillions(std::int32_t m, std::u16string& s);
-
 // Appends the words of n (n >= 0); nothing for 0. The blank after a thousands
 // or millions word stays even when nothing follows it.
 void GreekSpell(std::int32_t n, std::u16string& s) {
@@ -54,33 +51,17 @@ void GreekSpell(std::int32_t n, std::u16string& s) {
             GreekSpell(n % 100, s);
         }
     } else if (n < 1000000) {
-        GreekThousands(n / 1000, s);
+        appendCounted<GreekSpell, ThousandOne, ThousandMany>(n / 1000, s);
         GreekSpell(n % 1000, s);
     } else {
-        GreekMillions(n / 1000000, s);
+        appendCounted<GreekSpell, MillionOne, MillionMany>(n / 1000000, s);
         GreekSpell(n % 1000000, s);
     }
 }
 
-void GreekThousands(std::int32_t t, std::u16string& s) {
-    if (t == 0) return;
-    if (t == 1) {
-        s += ThousandOne;
-    } else {
-        GreekSpell(t, s);
-        s += ThousandMany;
-    }
-}
-
-void GreekMillions(std::int32_t m, std::u16string& s) {
-    if (m == 0) return;
-    if (m == 1) {
-        s += MillionOne;
-    } else {
-        GreekSpell(m, s);
-        s += MillionMany;
-    }
-}
+// The thousands and millions groups with their scale word.
+constexpr auto GreekThousands = appendCounted<GreekSpell, ThousandOne, ThousandMany>;
+constexpr auto GreekMillions = appendCounted<GreekSpell, MillionOne, MillionMany>;
 
 PieceTables GreekTables() {
     static const GroupPieces tables{{{2148, GreekMillions}, {1000, GreekThousands}, {1000, GreekSpell}, {Zero, One}}};

@@ -33,9 +33,6 @@ constexpr Word Thousands = u" millia ";
 constexpr Word MillionOne = u"mille millia ";
 constexpr Word Millions = u" millia millia ";
 
-void LatinThousands(std::int32_t t, std::u16string& s);
-void LatinMillions(std::int32_t m, std::u16string& s);
-
 // Appends the words of n >= 0 (nothing for 0).
 void LatinSpell(std::int32_t n, std::u16string& s) {
     if (n == 0) return;
@@ -54,33 +51,17 @@ void LatinSpell(std::int32_t n, std::u16string& s) {
             LatinSpell(n % 100, s);
         }
     } else if (n < 1000000) {
-        LatinThousands(n / 1000, s);
+        appendCounted<LatinSpell, ThousandOne, Thousands>(n / 1000, s);
         LatinSpell(n % 1000, s);
     } else {
-        LatinMillions(n / 1000000, s);
+        appendCounted<LatinSpell, MillionOne, Millions>(n / 1000000, s);
         LatinSpell(n % 1000000, s);
     }
 }
 
-void LatinThousands(std::int32_t t, std::u16string& s) {
-    if (t == 0) return;
-    if (t == 1) {
-        s += ThousandOne;
-    } else {
-        LatinSpell(t, s);
-        s += Thousands;
-    }
-}
-
-void LatinMillions(std::int32_t m, std::u16string& s) {
-    if (m == 0) return;
-    if (m == 1) {
-        s += MillionOne;
-    } else {
-        LatinSpell(m, s);
-        s += Millions;
-    }
-}
+// The thousands and millions groups with their scale word.
+constexpr auto LatinThousands = appendCounted<LatinSpell, ThousandOne, Thousands>;
+constexpr auto LatinMillions = appendCounted<LatinSpell, MillionOne, Millions>;
 
 PieceTables LatinTables() {
     static const GroupPieces tables{{{2148, LatinMillions}, {1000, LatinThousands}, {1000, LatinSpell}, {Zero, One}}};
