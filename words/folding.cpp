@@ -163,9 +163,10 @@ void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
         }
         const std::uint32_t where = text.from[i];
         const bool start = text.wordStart[i];
+        const std::uint32_t lastFrom = text.from[i + found->from.size() - 1];
         for (std::size_t k = 0; k < found->to.size(); ++k, ++kept) {
             text.bytes[kept] = found->to[k];
-            text.from[kept] = where;
+            text.from[kept] = k + 1 == found->to.size() ? lastFrom : where;
             text.wordStart[kept] = start && k == 0;
         }
         i += found->from.size();

@@ -47,6 +47,7 @@ constexpr std::string_view FrenchFillers[] = {"et"};
 constexpr std::string_view GermanFillers[] = {"und"};
 constexpr std::string_view LowGermanFillers[] = {"un"};
 constexpr std::string_view SorbianFillers[] = {"a"};
+constexpr Alias DanishAliases[] = {{"ethundrede", "enhundred"}, {"hundrede", "hundred"}};
 constexpr Alias SpanishAliases[] = {{"unomil", "unmil"}};
 constexpr Alias ItalianAliases[] = {
     {"centouno", "centuno"}, {"centootto", "centotto"}, {"centoottanta", "centottanta"}};
@@ -65,7 +66,7 @@ constexpr RowExtras fillersOf(std::string_view code, const std::string_view (&fi
 }
 
 constexpr RowExtras Extras[] = {
-    fillersOf("en", EnglishFillers),  fillersOf("da", DanishFillers),
+    fillersOf("en", EnglishFillers),  {"da", DanishFillers, 1, DanishAliases, std::size(DanishAliases)},
     fillersOf("nl", DutchFillers),    {"es", SpanishFillers, 1, SpanishAliases, std::size(SpanishAliases)},
     fillersOf("fr", FrenchFillers),   fillersOf("la", FrenchFillers),
     fillersOf("de", GermanFillers),   fillersOf("nds", LowGermanFillers),
@@ -522,7 +523,10 @@ private:
             if (p == text_.size) return;
             std::size_t used = 0;
             node = trie.child(node, text_.bytes + p, text_.size - p, used);
-            if (node == Trie::None) return;
+            if (node == Trie::None) {
+                if (p > found_.failAt) found_.failAt = p;  // the words went no further
+                return;
+            }
             p += used;
         }
     }
@@ -573,13 +577,19 @@ void wordAt(std::string_view original, const FoldedText& text, std::size_t at, R
     }
     if (at >= text.size) at = 0;
     std::size_t first = at;
-    while (first > 0 && !text.wordStart[first]) --first;
     std::size_t last = at + 1;
-    while (last < text.size && !text.wordStart[last]) ++last;
+    std::size_t size = 0;
+    if (decodeUtf8(original, text.from[at], size) >= 0x2E80) {
+        // Ideographs are written without blanks: each is a word of its own.
+        while (last < text.size && text.from[last] == text.from[at]) ++last;
+    } else {
+        while (first > 0 && !text.wordStart[first]) --first;
+        while (last < text.size && !text.wordStart[last]) ++last;
+    }
     // From the first byte of its first character to the end of its last one.
     const std::size_t begin = text.from[first];
     std::size_t end = text.from[last - 1];
-    std::size_t size = 1;
+    size = 1;
     decodeUtf8(original, end, size);
     end += size;
     // Marks that follow (an accent typed on its own) belong to the word.
@@ -761,7 +771,8 @@ void appendReadMessage(std::string& out, const Language& language, std::string_v
         out += language.englishName;
         out += " words of a number from 1 to 999999999";
     } else {
-        out += " is not a ";
+        const char initial = language.englishName[0];
+        out += std::string_view("AEIOU").find(initial) != std::string_view::npos ? " is not an " : " is not a ";
         out += language.englishName;
         out += " number word";
     }

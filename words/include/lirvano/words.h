@@ -150,7 +150,8 @@ const char* version() noexcept;
 //   hundred one", "one thousand and one"), "og" (Danish), "en" (Dutch), "y"
 //   (Spanish), "et" (French, Latin), "und" (German), "un" (Low German), "a"
 //   (Sorbian);
-// - a few other common spellings of the same words: Spanish "veintiuno mil"
+// - a few other common spellings of the same words: Danish "et hundrede" and
+//   "hundrede" for "enhundred" and "hundred", Spanish "veintiuno mil"
 //   for "veintiún mil" (and so for every "...uno mil"), Italian "centouno",
 //   "centootto", "centoottanta" for "centuno", "centotto", "centottanta".
 // Anything else is refused, never guessed: a text must be the words of
