@@ -1,10 +1,12 @@
-// lirvano-sweep [--threads N] [FROM [TO]]: runs every language row's converter
-// over every number from FROM to TO (default 1 ... 999,999,999, the window's
-// range) and checks each result: no character the row's font does not draw
-// (words/emitted_characters.h), and for numbers the window can show, not empty.
-// Prints per row its time, the numbers checked, the violations and the first
-// few of them. Exit status 0 when nothing was found, 1 when something was,
-// 2 for bad arguments or an unreadable font map.
+// lirvano-sweep [--threads N] [--read] [FROM [TO]]: runs every language row's
+// converter over every number from FROM to TO (default 1 ... 999,999,999, the
+// window's range) and checks each result: no character the row's font does not
+// draw (words/emitted_characters.h), and for numbers the window can show, not
+// empty. With --read it proves reading instead: the words of every number of
+// the range (within 1 ... 999,999,999) in every form of every row read back as
+// that number and no other. It takes about 7.5 CPU seconds per 100,000
+// numbers (every row and form, words written and read): the whole range some
+// 21 CPU hours, 10 to 11 hours on two cores.
 
 #include <algorithm>
 #include <atomic>
@@ -17,7 +19,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include <lirvano/words.h>
 
 #include "emitted_characters.h"
 #include "language_table.h"
@@ -34,9 +39,11 @@ constexpr std::int64_t BlockSize = 1 << 16;  // numbers a thread takes at a time
 constexpr std::size_t ExamplesShown = 5;
 
 const char* const Usage =
-    "usage: lirvano-sweep [--threads N] [FROM [TO]]\n"
+    "usage: lirvano-sweep [--threads N] [--read] [FROM [TO]]\n"
     "  FROM, TO     the range, decimal signed 32-bit (default 1 999999999)\n"
     "  --threads N  worker threads (default: the number of cores)\n"
+    "  --read       prove reading instead: every row's words of every number of\n"
+    "               the range, in every form, read back as that number alone\n"
     "Runs every row's converter over every number of the range and reports, per row,\n"
     "results holding a character the row's font does not draw, and empty results\n"
     "for numbers from 1 to 999999999.\n";
@@ -77,6 +84,74 @@ void sweepShare(std::size_t row, const CharacterSet& allowed, std::int64_t from,
             }
         }
     }
+}
+
+// Reading's findings: numbers whose words did not read back as themselves.
+struct ReadFindings {
+    std::int64_t count = 0;
+    std::vector<std::pair<std::int32_t, std::string>> first;  // number and what happened, lowest first
+
+    void add(std::int32_t n, std::string what) {
+        ++count;
+        if (first.size() < ExamplesShown) first.emplace_back(n, std::move(what));
+    }
+};
+
+// One thread's share of --read: the words of each number in each form, read.
+void readShare(const lirvano::Language& language, std::int64_t from, std::int64_t to,
+               std::atomic<std::int64_t>& nextBlock, ReadFindings& findings) {
+    char buffer[lirvano::maxWordsBytes];
+    for (;;) {
+        const std::int64_t first = from + nextBlock.fetch_add(1) * BlockSize;
+        if (first > to) return;
+        const std::int64_t last = std::min(to, first + BlockSize - 1);
+        for (std::int64_t v = first; v <= last; ++v) {
+            const auto n = static_cast<std::int32_t>(v);
+            for (const lirvano::Form form : {lirvano::Form::Standard, lirvano::Form::Classic, lirvano::Form::Stored}) {
+                const lirvano::WordsResult words =
+                    lirvano::writeWords(buffer, buffer + sizeof buffer, language, n, form);
+                const std::string_view text(buffer, static_cast<std::size_t>(words.ptr - buffer));
+                const lirvano::ReadResult r = lirvano::read(language, text);
+                if (r.error != lirvano::ReadError::None || r.value != n)
+                    findings.add(n, "\"" + std::string(text) + "\": " + lirvano::readMessage(language, text, r));
+            }
+        }
+    }
+}
+
+int sweepReading(std::int64_t from, std::int64_t to, unsigned threads) {
+    from = std::max<std::int64_t>(from, lirvano::minNumber);
+    to = std::min<std::int64_t>(to, lirvano::maxNumber);
+    std::printf("reading every row's words, every form, on %lld ... %lld, %u threads\n", static_cast<long long>(from),
+                static_cast<long long>(to), threads);
+    std::fflush(stdout);
+    const auto sweepStart = std::chrono::steady_clock::now();
+    std::int64_t total = 0;
+    for (const lirvano::Language& language : lirvano::languages()) {
+        const auto start = std::chrono::steady_clock::now();
+        std::atomic<std::int64_t> nextBlock{0};
+        std::vector<ReadFindings> findings(threads);
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < threads && from <= to; ++t)
+            workers.emplace_back(readShare, std::cref(language), from, to, std::ref(nextBlock), std::ref(findings[t]));
+        for (std::thread& w : workers) w.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ReadFindings all;
+        for (ReadFindings& f : findings) {
+            all.count += f.count;
+            for (auto& e : f.first) all.first.push_back(std::move(e));
+        }
+        std::sort(all.first.begin(), all.first.end());
+        if (all.first.size() > ExamplesShown) all.first.resize(ExamplesShown);
+        total += all.count;
+        const std::string result = all.count == 0 ? "ok" : std::to_string(all.count) + " not read back";
+        std::printf("row %2d  %-12s %8.1f s  %s\n", language.row, language.code, seconds, result.c_str());
+        for (const auto& [n, what] : all.first) std::printf("    %d: %s\n", n, what.c_str());
+        std::fflush(stdout);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sweepStart).count();
+    std::printf("all rows: %.1f s, %lld not read back\n", seconds, static_cast<long long>(total));
+    return total == 0 ? 0 : 1;
 }
 
 std::string utf8(std::u16string_view text) {
@@ -120,7 +195,12 @@ int main(int argc, char* argv[]) {
         threads = static_cast<unsigned>(*count);
         args.erase(args.begin(), args.begin() + 2);
     }
-    if (args.size() > 2) return fail("expected [--threads N] [FROM [TO]]");
+    bool reading = false;
+    if (!args.empty() && args[0] == "--read") {
+        reading = true;
+        args.erase(args.begin());
+    }
+    if (args.size() > 2) return fail("expected [--threads N] [--read] [FROM [TO]]");
     std::int64_t from = WindowLowest;
     std::int64_t to = WindowHighest;
     if (!args.empty()) {
@@ -134,6 +214,7 @@ int main(int argc, char* argv[]) {
         to = *value;
     }
     if (from > to) return fail("FROM is above TO");
+    if (reading) return sweepReading(from, to, threads);
 
     std::vector<CharacterSet> allowed;
     for (std::size_t row = 0; row < lirvano::detail::LanguageTable.size(); ++row)

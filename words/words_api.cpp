@@ -13,6 +13,7 @@
 
 #include "attributes.h"
 #include "language_table.h"
+#include "piece_access.h"
 #include "piece_table.h"
 #include "script_decoding.h"
 
@@ -497,5 +498,19 @@ Utf16WordsResult writeWordsUtf16(char16_t* first, char16_t* last, const Language
 }
 
 const char* version() noexcept { return LIRVANO_VERSION; }
+
+namespace detail {
+
+Utf8Pieces utf8PiecesOf(std::size_t row, Form form) {
+    const Pieces<char>& pieces = piecesFor<char>(row, form);
+    return Utf8Pieces{pieces.compose, pieces.tables, pieces.owned.size()};
+}
+
+Form textFormOf(std::size_t row, Form form) {
+    while (const std::optional<Form> same = sameTextsAs(row, form)) form = *same;
+    return form;
+}
+
+}  // namespace detail
 
 }  // namespace lirvano

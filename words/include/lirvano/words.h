@@ -138,4 +138,66 @@ void appendWordsUnchecked(std::string& out, const Language& language, std::int32
 // The library's version, "major.minor.patch".
 const char* version() noexcept;
 
+// Reading words back: the number whose words a text is, in one language or in
+// every one. A text is read the way people type it: in any case (full case
+// folding: "ΕΊΚΟΣΙ", "DREISSIG", "İKİ"), with or without accents ("veintiun",
+// "tysiac"), with blanks, hyphens, soft hyphens, commas or nothing between
+// the parts of a compound ("twenty-one", "ein und zwanzig", "einundzwanzig"),
+// blanks of any kind and number at either end and between words; and in any
+// form the library writes (Standard, Classic and Stored alike). Beyond the
+// library's own words, a row reads:
+// - without or with the joining words its native writers put in or leave out
+//   between the parts of a number, as whole words: "and" (English: "one
+//   hundred one", "one thousand and one"), "og" (Danish), "en" (Dutch), "y"
+//   (Spanish), "et" (French, Latin), "und" (German), "un" (Low German), "a"
+//   (Sorbian);
+// - a few other common spellings of the same words: Danish "et hundrede" and
+//   "hundrede" for "enhundred" and "hundred", Spanish "veintiuno mil"
+//   for "veintiún mil" (and so for every "...uno mil"), Italian "centouno",
+//   "centootto", "centoottanta" for "centuno", "centotto", "centottanta".
+// Anything else is refused, never guessed: a text must be the words of
+// exactly one number in minNumber ... maxNumber. A number is returned only
+// when its own words, folded alike, are the text folded.
+//
+// No allocation per read: a row's reading tables are made from its pieces on
+// its first reading (a few milliseconds), from any thread.
+enum class ReadError : unsigned char {
+    None,       // value is the number
+    Empty,      // the text holds no words at all
+    NoFit,      // the word at [offset, offset + length) is not one of the number's words there
+    Ambiguous,  // the text is the words of more than one number; value is the smallest
+    NotUtf8,    // the byte at offset is not well-formed UTF-8
+    TooLong,    // longer than the words of any number, from offset on
+    NotOurs,    // the Language is not one of languages()
+};
+
+// Like std::from_chars_result: the number or what stood in the way, and where.
+struct ReadResult {
+    std::int32_t value;  // the number (the smallest reading when Ambiguous); 0 on any other error
+    ReadError error;
+    std::size_t offset;  // in bytes: where the first word that could not be read begins
+    std::size_t length;  // in bytes: that word's length (0 when there is none)
+
+    explicit operator bool() const noexcept { return error == ReadError::None; }
+};
+
+// The number whose words `text` is in `language`, in any form; with a form,
+// in that form's words only.
+ReadResult read(const Language& language, std::string_view text) noexcept;
+ReadResult read(const Language& language, std::string_view text, Form form) noexcept;
+
+// Every language that reads `text` as exactly one number, in the order of
+// languages(): writes the first `capacity` of them to out and returns how many
+// there are (languages().size() always suffice).
+struct Reading {
+    const Language* language;
+    std::int32_t value;
+};
+std::size_t readAll(std::string_view text, Reading* out, std::size_t capacity) noexcept;
+
+// A reader's message for a read of `text` in `language` and its result, in
+// English: "at byte 7: 'zwanzg' is not a German number word". Appends to out.
+void appendReadMessage(std::string& out, const Language& language, std::string_view text, const ReadResult& result);
+std::string readMessage(const Language& language, std::string_view text, const ReadResult& result);
+
 }  // namespace lirvano

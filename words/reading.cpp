@@ -1,0 +1,787 @@
+// Reading words back to numbers, for every row and form alike, from the very
+// pieces the words are put together from.
+//
+// A row's words of n are a few pieces from its tables (piece_table.h), each
+// picked by a group of n's digits. Reading learns, once per row and form,
+// which tables a number takes pieces from and what each piece's index weighs
+// in n: its putting-together function is run on tables of marker texts that
+// name table and index, for a few thousand numbers of every shape, and each
+// sequence of tables seen ("shape") gets the weights that fit all of them
+// (millions 1,000,000, thousands 1000, units 1; ten-thousands for Japanese).
+// A text is then folded (folding.h) and matched against a trie of the folded
+// pieces, piece after piece along the shapes; each complete match gives a
+// candidate n, which counts only if spelling n again and folding it gives the
+// text. So a reading is never a guess, whatever a row's grammar, and nothing
+// here is written for one language but the few joining words and other
+// spellings below.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <lirvano/words.h>
+
+#include "folding.h"
+#include "language_table.h"
+#include "piece_access.h"
+#include "piece_table.h"
+
+namespace lirvano {
+
+using namespace detail;
+
+namespace {
+
+// A row's own words beyond its pieces (documented in words.h): joining words
+// that may be put in or left out as whole words, and other spellings of the
+// same words (folded: no case, accents, blanks), read as the library's.
+constexpr std::string_view EnglishFillers[] = {"and"};
+constexpr std::string_view DanishFillers[] = {"og"};
+constexpr std::string_view DutchFillers[] = {"en"};
+constexpr std::string_view SpanishFillers[] = {"y"};
+constexpr std::string_view FrenchFillers[] = {"et"};
+constexpr std::string_view GermanFillers[] = {"und"};
+constexpr std::string_view LowGermanFillers[] = {"un"};
+constexpr std::string_view SorbianFillers[] = {"a"};
+constexpr Alias DanishAliases[] = {{"ethundrede", "enhundred"}, {"hundrede", "hundred"}};
+constexpr Alias SpanishAliases[] = {{"unomil", "unmil"}};
+constexpr Alias ItalianAliases[] = {
+    {"centouno", "centuno"}, {"centootto", "centotto"}, {"centoottanta", "centottanta"}};
+
+struct RowExtras {
+    std::string_view code;
+    const std::string_view* fillers;
+    std::size_t fillerCount;
+    const Alias* aliases;
+    std::size_t aliasCount;
+};
+
+template <std::size_t N>
+constexpr RowExtras fillersOf(std::string_view code, const std::string_view (&fillers)[N]) {
+    return {code, fillers, N, nullptr, 0};
+}
+
+constexpr RowExtras Extras[] = {
+    fillersOf("en", EnglishFillers),  {"da", DanishFillers, 1, DanishAliases, std::size(DanishAliases)},
+    fillersOf("nl", DutchFillers),    {"es", SpanishFillers, 1, SpanishAliases, std::size(SpanishAliases)},
+    fillersOf("fr", FrenchFillers),   fillersOf("la", FrenchFillers),
+    fillersOf("de", GermanFillers),   fillersOf("nds", LowGermanFillers),
+    fillersOf("hsb", SorbianFillers), {"it", nullptr, 0, ItalianAliases, std::size(ItalianAliases)},
+};
+
+constexpr std::size_t MaxSlots = 7;  // pieces in one number's words, at most
+constexpr std::size_t FormCount = 3;
+constexpr std::int32_t MaxFound = 4;  // distinct readings kept; two already make a text ambiguous
+
+// The tables a number's words take pieces from, in order, one hex digit each
+// (table + 1), the first in the lowest digit.
+using ShapeKey = std::uint32_t;
+inline ShapeKey extend(ShapeKey key, std::size_t slot, std::size_t table) {
+    return key | static_cast<ShapeKey>(table + 1) << (4 * slot);
+}
+
+struct Shape {
+    ShapeKey key;
+    std::int64_t weight[MaxSlots];  // n = sum of index * weight, plus constant
+    std::int64_t constant;
+};
+
+struct Terminal {
+    std::uint32_t table;
+    std::int32_t index;
+};
+
+// The folded piece texts as a compressed trie: a node holds the bytes its
+// edge stands for, and the nodes lie in depth-first order with their labels
+// in the same order, so that matching a text walks memory mostly forward.
+class Trie {
+public:
+    static constexpr std::uint32_t Root = 0;
+    static constexpr std::uint32_t None = 0xFFFFFFFF;
+
+    void add(std::string_view text, Terminal terminal) {
+        entries_.push_back(
+            {static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size()), terminal});
+        texts_.append(text);
+    }
+
+    // Builds the trie from the texts added.
+    void seal() {
+        const auto textOf = [&](const Entry& e) { return std::string_view(texts_).substr(e.first, e.size); };
+        std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
+            const std::string_view x = textOf(a), y = textOf(b);
+            if (x != y) return x < y;
+            return a.t.table != b.t.table ? a.t.table < b.t.table : a.t.index < b.t.index;
+        });
+        if (!entries_.empty()) build(0, entries_.size(), 0, textOf);
+        entries_.clear();
+        entries_.shrink_to_fit();
+        texts_.clear();
+        texts_.shrink_to_fit();
+    }
+
+    // The node reached from `node` by the text at `text`, whose first byte
+    // must be that of one of its children; None when there is none. On
+    // return, `used` is how many bytes the child's label took.
+    std::uint32_t child(std::uint32_t node, const char* text, std::size_t room, std::size_t& used) const {
+        if (nodes_.empty()) return None;
+        const Node& n = nodes_[node];
+        const unsigned char c = static_cast<unsigned char>(*text);
+        for (std::uint32_t e = n.firstEdge; e < n.firstEdge + n.edgeCount; ++e) {
+            if (edgeBytes_[e] != c) continue;
+            const std::uint32_t next = edgeNodes_[e];
+            const Node& m = nodes_[next];
+            if (m.labelSize > room) return None;
+            const char* label = labels_.data() + m.label;
+            for (std::uint32_t k = 1; k < m.labelSize; ++k)
+                if (label[k] != text[k]) return None;
+            used = m.labelSize;
+            return next;
+        }
+        return None;
+    }
+    // The root's own label (the bytes every text begins with).
+    std::string_view rootLabel() const {
+        return nodes_.empty() ? std::string_view()
+                              : std::string_view(labels_.data() + nodes_[0].label, nodes_[0].labelSize);
+    }
+    bool empty() const { return nodes_.empty(); }
+    const Terminal* terminalsBegin(std::uint32_t node) const { return terminals_.data() + nodes_[node].firstTerminal; }
+    const Terminal* terminalsEnd(std::uint32_t node) const {
+        return terminals_.data() + nodes_[node].firstTerminal + nodes_[node].terminalCount;
+    }
+
+private:
+    struct Entry {
+        std::uint32_t first, size;
+        Terminal t;
+    };
+    struct Node {
+        std::uint32_t label;
+        std::uint32_t labelSize;
+        std::uint32_t firstTerminal;
+        std::uint32_t terminalCount;
+        std::uint32_t firstEdge;
+        std::uint32_t edgeCount;
+    };
+
+    // entries_[lo, hi) share their first `depth` bytes; makes their node and
+    // returns its index.
+    template <class TextOf>
+    std::uint32_t build(std::size_t lo, std::size_t hi, std::size_t depth, const TextOf& textOf) {
+        const std::string_view first = textOf(entries_[lo]), last = textOf(entries_[hi - 1]);
+        std::size_t common = depth;
+        while (common < first.size() && common < last.size() && first[common] == last[common]) ++common;
+        const std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), static_cast<std::uint32_t>(common - depth),
+                              static_cast<std::uint32_t>(terminals_.size()), 0, 0, 0});
+        labels_.append(first.substr(depth, common - depth));
+        std::size_t i = lo;
+        for (; i < hi && textOf(entries_[i]).size() == common; ++i) {
+            const Terminal& t = entries_[i].t;
+            const bool again = nodes_[index].terminalCount != 0 && terminals_.back().table == t.table &&
+                               terminals_.back().index == t.index;
+            if (!again) {
+                terminals_.push_back(t);
+                ++nodes_[index].terminalCount;
+            }
+        }
+        // The children, one per next byte; their edges go together.
+        std::vector<std::pair<unsigned char, std::size_t>> groups;
+        for (std::size_t j = i; j < hi;) {
+            const unsigned char c = static_cast<unsigned char>(textOf(entries_[j])[common]);
+            std::size_t k = j;
+            while (k < hi && static_cast<unsigned char>(textOf(entries_[k])[common]) == c) ++k;
+            groups.push_back({c, j});
+            j = k;
+        }
+        const std::uint32_t firstEdge = static_cast<std::uint32_t>(edgeBytes_.size());
+        nodes_[index].firstEdge = firstEdge;
+        nodes_[index].edgeCount = static_cast<std::uint32_t>(groups.size());
+        edgeBytes_.resize(edgeBytes_.size() + groups.size());
+        edgeNodes_.resize(edgeNodes_.size() + groups.size());
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const std::size_t end = g + 1 < groups.size() ? groups[g + 1].second : hi;
+            edgeBytes_[firstEdge + g] = groups[g].first;
+            edgeNodes_[firstEdge + g] = build(groups[g].second, end, common, textOf);
+        }
+        return index;
+    }
+
+    std::vector<Entry> entries_;  // while building
+    std::string texts_;
+    std::vector<Node> nodes_;
+    std::string labels_;
+    std::vector<unsigned char> edgeBytes_;
+    std::vector<std::uint32_t> edgeNodes_;
+    std::vector<Terminal> terminals_;
+};
+
+struct FormReader {
+    Form form;
+    Utf8Pieces pieces;
+    Trie trie;
+    std::vector<Shape> shapes;       // by key
+    std::vector<ShapeKey> prefixes;  // of every shape's key, the shape's own included; sorted
+
+    const Shape* shape(ShapeKey key) const {
+        const auto it =
+            std::lower_bound(shapes.begin(), shapes.end(), key, [](const Shape& s, ShapeKey k) { return s.key < k; });
+        return it != shapes.end() && it->key == key ? &*it : nullptr;
+    }
+    bool isPrefix(ShapeKey key) const { return std::binary_search(prefixes.begin(), prefixes.end(), key); }
+};
+
+struct RowReader {
+    std::array<FormReader, FormCount> forms;
+    std::size_t formCount = 0;
+    std::array<std::size_t, FormCount> byForm{};  // FormReader of each Form
+    const RowExtras* extras = nullptr;
+};
+
+const RowExtras* extrasOf(std::size_t row) {
+    for (const RowExtras& e : Extras)
+        if (e.code == LanguageTable[row].code) return &e;
+    return nullptr;
+}
+
+// A folded text in the given way: with the row's fillers left out or not, its
+// aliases applied.
+void finish(FoldedText& text, const RowExtras* extras, bool dropping) {
+    if (extras == nullptr) return;
+    if (dropping) dropFillers(text, extras->fillers, extras->fillerCount);
+    applyAliases(text, extras->aliases, extras->aliasCount);
+}
+
+// The words of n in a form, folded; false when n has none.
+bool foldedWords(const FormReader& reader, std::int32_t n, const RowExtras* extras, bool dropping, FoldedText& out) {
+    char buffer[maxWordsBytes + TablePadding<char>];
+    const char* end = reader.pieces.compose(n, reader.pieces.tables, buffer, buffer + sizeof buffer);
+    if (end == nullptr) return false;
+    std::size_t at = 0;
+    if (fold(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), out, at) != FoldStatus::Ok) return false;
+    finish(out, extras, dropping);
+    return true;
+}
+
+// What a number's words are made of: the (table, index) of each piece, as the
+// putting-together function writes them into marker tables.
+constexpr char MarkerPad = '\x01';
+constexpr char MarkerHead = '\x02';
+constexpr std::size_t PadSize = 8;
+
+std::vector<Utf8PieceTable> markerTables(const Utf8Pieces& pieces) {
+    std::vector<Utf8PieceTable> markers;
+    markers.reserve(pieces.count);
+    for (std::size_t k = 0; k < pieces.count; ++k) {
+        const Utf8PieceTable& real = pieces.tables[k];
+        markers.emplace_back(
+            static_cast<int>(real.size()),
+            [&](int i, std::string& s) {
+                if (real[i].empty()) return;
+                s.append(PadSize, MarkerPad);
+                s += MarkerHead;
+                s += static_cast<char>('A' + k);
+                s += std::to_string(100000 + i);  // six digits
+                s.append(PadSize, MarkerPad);
+            },
+            real.uses());
+    }
+    return markers;
+}
+
+struct Trace {
+    std::size_t count = 0;
+    std::uint32_t table[MaxSlots];
+    std::int32_t index[MaxSlots];
+};
+
+// The pieces of n's words that fold to something, or false when they cannot
+// be told.
+bool traceOf(const Utf8Pieces& pieces, const std::vector<Utf8PieceTable>& markers, const std::vector<bool>& blank,
+             const std::vector<std::size_t>& blankBase, std::int32_t n, Trace& trace) {
+    char buffer[4096];
+    const char* end = pieces.compose(n, markers.data(), buffer, buffer + sizeof buffer - 64);
+    if (end == nullptr) return false;
+    trace.count = 0;
+    for (const char* p = buffer; p < end; ++p) {
+        if (*p != MarkerHead) continue;
+        if (end - p < 8) return false;
+        const std::uint32_t table = static_cast<std::uint32_t>(p[1] - 'A');
+        std::int32_t index = 0;
+        for (int d = 1; d < 6; ++d) index = index * 10 + (p[2 + d] - '0');
+        p += 7;
+        if (table >= pieces.count) return false;
+        if (blank[blankBase[table] + static_cast<std::size_t>(index)]) continue;
+        if (trace.count == MaxSlots) return false;
+        trace.table[trace.count] = table;
+        trace.index[trace.count] = index;
+        ++trace.count;
+    }
+    return true;
+}
+
+// The numbers whose pieces show every shape and the weight of every place:
+// groups of three digits of many kinds in every combination, and of four
+// (the Japanese count of ten thousands).
+std::vector<std::int32_t> probeNumbers() {
+    static const int groups[] = {0, 1, 2, 3, 5, 10, 11, 20, 21, 100, 101, 110, 200, 999};
+    std::vector<std::int32_t> probes;
+    for (const int a : groups)
+        for (const int b : groups)
+            for (const int c : groups) {
+                const std::int32_t n = a * 1000000 + b * 1000 + c;
+                if (n >= minNumber) probes.push_back(n);
+            }
+    static const int quads[] = {0, 1, 2, 9, 10, 11, 21, 100, 101, 999, 1000, 1001, 2000, 9999};
+    for (int x = 0; x <= 9; ++x)
+        for (const int y : quads)
+            for (const int z : quads) {
+                const std::int64_t n = x * 100000000ll + y * 10000ll + z;
+                if (n >= minNumber && n <= maxNumber) probes.push_back(static_cast<std::int32_t>(n));
+            }
+    return probes;
+}
+
+// The weights of one shape that fit every number seen with it: each place's
+// weight a power of ten (or nothing, for a piece that is always the same).
+std::optional<Shape> fitShape(ShapeKey key, std::size_t slots, const std::vector<std::int32_t>& numbers,
+                              const std::vector<std::int32_t>& indices) {
+    static const std::int64_t powers[] = {0, 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    constexpr std::size_t choices = std::size(powers);
+    std::size_t total = 1;
+    for (std::size_t s = 0; s < slots; ++s) total *= choices;
+    const std::size_t count = numbers.size();
+    if (slots > 5) return std::nullopt;  // no row's words have so many pieces
+    for (std::size_t combo = 0; combo < total; ++combo) {
+        Shape shape{key, {}, 0};
+        std::size_t c = combo;
+        for (std::size_t s = 0; s < slots; ++s, c /= choices) shape.weight[s] = powers[c % choices];
+        const auto valueOf = [&](std::size_t i) {
+            std::int64_t v = 0;
+            for (std::size_t s = 0; s < slots; ++s) v += indices[i * slots + s] * shape.weight[s];
+            return v;
+        };
+        shape.constant = numbers[0] - valueOf(0);
+        bool fits = true;
+        for (std::size_t i = 1; i < count && fits; ++i) fits = valueOf(i) + shape.constant == numbers[i];
+        if (fits) return shape;
+    }
+    return std::nullopt;
+}
+
+void addPiece(Trie& trie, std::string_view text, Terminal terminal, const RowExtras* extras) {
+    FoldedText folded;
+    std::size_t at = 0;
+    if (fold(text, folded, at) != FoldStatus::Ok) return;
+    FoldedText dropped = folded;
+    finish(folded, extras, false);
+    if (folded.size != 0) trie.add(folded.view(), terminal);
+    if (extras != nullptr && extras->fillerCount != 0) {
+        finish(dropped, extras, true);
+        if (dropped.size != 0 && dropped.view() != folded.view()) trie.add(dropped.view(), terminal);
+    }
+}
+
+void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* extras) {
+    reader.form = form;
+    reader.pieces = utf8PiecesOf(row, form);
+    const Utf8Pieces& pieces = reader.pieces;
+
+    // The trie, and which pieces fold to nothing (they weigh nothing).
+    std::vector<bool> blank;
+    std::vector<std::size_t> blankBase;
+    for (std::size_t k = 0; k < pieces.count; ++k) {
+        const Utf8PieceTable& table = pieces.tables[k];
+        blankBase.push_back(blank.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const std::string_view text = table[static_cast<std::int64_t>(i)];
+            FoldedText folded;
+            std::size_t at = 0;
+            const bool empty = fold(text, folded, at) != FoldStatus::Ok || folded.size == 0;
+            blank.push_back(empty);
+            if (!empty)
+                addPiece(reader.trie, text, Terminal{static_cast<std::uint32_t>(k), static_cast<std::int32_t>(i)},
+                         extras);
+        }
+    }
+    reader.trie.seal();
+
+    // The shapes, from the numbers' traces.
+    const std::vector<Utf8PieceTable> markers = markerTables(pieces);
+    struct Seen {
+        ShapeKey key;
+        std::size_t slots;
+        std::vector<std::int32_t> numbers;
+        std::vector<std::int32_t> indices;
+    };
+    std::vector<Seen> seen;
+    Trace trace;
+    for (const std::int32_t n : probeNumbers()) {
+        if (!traceOf(pieces, markers, blank, blankBase, n, trace) || trace.count == 0) continue;
+        ShapeKey key = 0;
+        for (std::size_t s = 0; s < trace.count; ++s) key = extend(key, s, trace.table[s]);
+        auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.key == key; });
+        if (it == seen.end()) it = seen.insert(seen.end(), Seen{key, trace.count, {}, {}});
+        it->numbers.push_back(n);
+        it->indices.insert(it->indices.end(), trace.index, trace.index + trace.count);
+    }
+    for (const Seen& s : seen) {
+        if (const std::optional<Shape> shape = fitShape(s.key, s.slots, s.numbers, s.indices)) {
+            reader.shapes.push_back(*shape);
+            for (std::size_t k = 1; k <= s.slots; ++k)
+                reader.prefixes.push_back(s.key & ((ShapeKey{1} << (4 * k)) - 1));
+        }
+    }
+    std::sort(reader.shapes.begin(), reader.shapes.end(), [](const Shape& a, const Shape& b) { return a.key < b.key; });
+    std::sort(reader.prefixes.begin(), reader.prefixes.end());
+    reader.prefixes.erase(std::unique(reader.prefixes.begin(), reader.prefixes.end()), reader.prefixes.end());
+}
+
+RowReader buildRow(std::size_t row) {
+    RowReader reader;
+    reader.extras = extrasOf(row);
+    for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
+        const Form texts = textFormOf(row, form);
+        std::size_t k = 0;
+        while (k < reader.formCount && reader.forms[k].form != texts) ++k;
+        if (k == reader.formCount) buildForm(reader.forms[reader.formCount++], row, texts, reader.extras);
+        reader.byForm[static_cast<std::size_t>(form)] = k;
+    }
+    return reader;
+}
+
+// Made on a row's first reading.
+std::array<std::optional<RowReader>, LanguageCount> RowStorage;
+std::array<std::atomic<const RowReader*>, LanguageCount> RowsReady{};
+std::mutex RowsBuilding;
+
+const RowReader& rowReader(std::size_t row) {
+    if (const RowReader* made = RowsReady[row].load(std::memory_order_acquire)) return *made;
+    const std::lock_guard<std::mutex> lock(RowsBuilding);
+    if (const RowReader* made = RowsReady[row].load(std::memory_order_relaxed)) return *made;
+    const RowReader* made = &RowStorage[row].emplace(buildRow(row));
+    RowsReady[row].store(made, std::memory_order_release);
+    return *made;
+}
+
+// The readings of one folded text in one form.
+struct Found {
+    std::int32_t values[MaxFound];
+    std::int32_t count = 0;
+    std::size_t failAt = 0;  // the furthest folded byte where no piece could follow
+
+    void add(std::int32_t n) {
+        for (std::int32_t i = 0; i < count; ++i)
+            if (values[i] == n) return;
+        if (count < MaxFound) values[count++] = n;
+    }
+    bool has(std::int32_t n) const {
+        for (std::int32_t i = 0; i < count; ++i)
+            if (values[i] == n) return true;
+        return false;
+    }
+};
+
+class Search {
+public:
+    Search(const FormReader& reader, const FoldedText& text, const RowExtras* extras, bool dropping, Found& found)
+        : reader_(reader),
+          text_(text),
+          extras_(extras),
+          dropping_(dropping),
+          plain_(extras == nullptr || (!dropping && extras->aliasCount == 0)),
+          found_(found) {}
+
+    void run() { step(0, 0, 0); }
+
+private:
+    void step(std::size_t at, std::size_t slot, ShapeKey key) {
+        if (at == text_.size) {
+            complete(slot, key);
+            return;
+        }
+        if (at > found_.failAt) found_.failAt = at;
+        if (slot == MaxSlots) return;
+        const Trie& trie = reader_.trie;
+        if (trie.empty()) return;
+        const std::string_view root = trie.rootLabel();
+        if (text_.view().substr(at, root.size()) != root) return;
+        std::uint32_t node = Trie::Root;
+        std::size_t p = at + root.size();
+        for (;;) {
+            for (const Terminal* t = trie.terminalsBegin(node); t != trie.terminalsEnd(node); ++t) {
+                const ShapeKey next = extend(key, slot, t->table);
+                if (!reader_.isPrefix(next)) continue;
+                index_[slot] = t->index;
+                step(p, slot + 1, next);
+            }
+            if (p == text_.size) return;
+            std::size_t used = 0;
+            node = trie.child(node, text_.bytes + p, text_.size - p, used);
+            if (node == Trie::None) {
+                if (p > found_.failAt) found_.failAt = p;  // the words went no further
+                return;
+            }
+            p += used;
+        }
+    }
+
+    void complete(std::size_t slots, ShapeKey key) {
+        const Shape* shape = reader_.shape(key);
+        if (shape == nullptr) return;
+        std::int64_t n = shape->constant;
+        for (std::size_t s = 0; s < slots; ++s) n += index_[s] * shape->weight[s];
+        if (n < minNumber || n > maxNumber) return;
+        const std::int32_t value = static_cast<std::int32_t>(n);
+        if (found_.has(value)) return;
+        if (plain_) {
+            // Most rows: the words folded byte by byte against the text.
+            char buffer[maxWordsBytes + TablePadding<char>];
+            const char* end = reader_.pieces.compose(value, reader_.pieces.tables, buffer, buffer + sizeof buffer);
+            if (end != nullptr &&
+                foldsTo(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), text_.view()))
+                found_.add(value);
+            return;
+        }
+        FoldedText words;
+        if (foldedWords(reader_, value, extras_, dropping_, words) && words.view() == text_.view()) found_.add(value);
+    }
+
+    const FormReader& reader_;
+    const FoldedText& text_;
+    const RowExtras* extras_;
+    bool dropping_;
+    bool plain_;  // no fillers left out, no aliases: the words need only folding
+    Found& found_;
+    std::int32_t index_[MaxSlots] = {};
+};
+
+void copyFolded(FoldedText& to, const FoldedText& from) {
+    std::memcpy(to.bytes, from.bytes, from.size);
+    std::memcpy(to.from, from.from, (from.size + 1) * sizeof from.from[0]);
+    std::memcpy(to.wordStart, from.wordStart, from.size + 1);
+    to.size = from.size;
+}
+
+// The word of the original text around folded byte `at`.
+void wordAt(std::string_view original, const FoldedText& text, std::size_t at, ReadResult& result) {
+    if (text.size == 0) {
+        result.offset = 0;
+        result.length = 0;
+        return;
+    }
+    if (at >= text.size) at = 0;
+    std::size_t first = at;
+    std::size_t last = at + 1;
+    std::size_t size = 0;
+    if (decodeUtf8(original, text.from[at], size) >= 0x2E80) {
+        // Ideographs are written without blanks: each is a word of its own.
+        while (last < text.size && text.from[last] == text.from[at]) ++last;
+    } else {
+        while (first > 0 && !text.wordStart[first]) --first;
+        while (last < text.size && !text.wordStart[last]) ++last;
+    }
+    // From the first byte of its first character to the end of its last one.
+    const std::size_t begin = text.from[first];
+    std::size_t end = text.from[last - 1];
+    size = 1;
+    decodeUtf8(original, end, size);
+    end += size;
+    // Marks that follow (an accent typed on its own) belong to the word.
+    while (end < original.size() && end < text.from[last]) {
+        std::size_t more = 0;
+        const char32_t c = decodeUtf8(original, end, more);
+        if (more == 0 || !(c >= 0x300 && c <= 0x36F)) break;
+        end += more;
+    }
+    result.offset = begin;
+    result.length = end - begin;
+}
+
+// Reads a folded text in a row: in every form, or in forms[form] only.
+ReadResult readFolded(std::size_t row, std::string_view original, const FoldedText& folded, std::optional<Form> only,
+                      Found* all = nullptr) {
+    ReadResult result{0, ReadError::None, 0, 0};
+    if (folded.size == 0) {
+        result.error = ReadError::Empty;
+        return result;
+    }
+    const RowReader& reader = rowReader(row);
+    const bool fillers = reader.extras != nullptr && reader.extras->fillerCount != 0;
+    Found found;
+    FoldedText text;
+    std::size_t failAt = 0;
+    const FoldedText* failText = &folded;
+    // Fillers left out first, then as written: "hundrede og tre" and
+    // "en og tyve" both read.
+    for (int pass = fillers ? 0 : 1; pass < 2 && found.count == 0; ++pass) {
+        copyFolded(text, folded);
+        finish(text, reader.extras, pass == 0);
+        if (text.size == 0) continue;
+        for (std::size_t f = 0; f < reader.formCount; ++f) {
+            if (only && f != reader.byForm[static_cast<std::size_t>(*only)]) continue;
+            Found inForm;
+            Search(reader.forms[f], text, reader.extras, pass == 0, inForm).run();
+            for (std::int32_t i = 0; i < inForm.count; ++i) found.add(inForm.values[i]);
+            if (inForm.failAt >= failAt) failAt = inForm.failAt;
+        }
+        failText = &text;
+    }
+    if (all != nullptr) *all = found;
+    if (found.count == 0) {
+        result.error = ReadError::NoFit;
+        wordAt(original, *failText, failAt, result);
+        return result;
+    }
+    result.value = *std::min_element(found.values, found.values + found.count);
+    if (found.count > 1) result.error = ReadError::Ambiguous;
+    return result;
+}
+
+ReadResult foldFailure(FoldStatus status, std::size_t at) {
+    return ReadResult{0, status == FoldStatus::NotUtf8 ? ReadError::NotUtf8 : ReadError::TooLong, at, 0};
+}
+
+bool ours(const Language& language) {
+    return language.row >= 0 && static_cast<std::size_t>(language.row) < LanguageCount;
+}
+
+ReadResult readIn(const Language& language, std::string_view text, std::optional<Form> form, Found* all = nullptr) {
+    if (!ours(language)) return ReadResult{0, ReadError::NotOurs, 0, 0};
+    FoldedText folded;
+    std::size_t at = 0;
+    const FoldStatus status = fold(text, folded, at);
+    if (status != FoldStatus::Ok) return foldFailure(status, at);
+    return readFolded(static_cast<std::size_t>(language.row), text, folded, form, all);
+}
+
+}  // namespace
+
+ReadResult read(const Language& language, std::string_view text) noexcept {
+    return readIn(language, text, std::nullopt);
+}
+
+ReadResult read(const Language& language, std::string_view text, Form form) noexcept {
+    return readIn(language, text, static_cast<std::size_t>(form) < FormCount ? form : Form::Standard);
+}
+
+std::size_t readAll(std::string_view text, Reading* out, std::size_t capacity) noexcept {
+    FoldedText folded;
+    std::size_t at = 0;
+    if (fold(text, folded, at) != FoldStatus::Ok || folded.size == 0) return 0;
+    std::size_t count = 0;
+    const LanguageList all = languages();
+    for (const Language& language : all) {
+        const ReadResult r = readFolded(static_cast<std::size_t>(language.row), text, folded, std::nullopt);
+        if (r.error != ReadError::None) continue;
+        if (count < capacity && out != nullptr) out[count] = Reading{&language, r.value};
+        ++count;
+    }
+    return count;
+}
+
+namespace {
+
+// Whether a folded word stands in any of a row's pieces: a number word out of
+// place, or none of the row's at all.
+bool isNumberWord(std::size_t row, std::string_view word) {
+    const RowReader& reader = rowReader(row);
+    for (std::size_t f = 0; f < reader.formCount; ++f) {
+        const Utf8Pieces& pieces = reader.forms[f].pieces;
+        for (std::size_t k = 0; k < pieces.count; ++k) {
+            const Utf8PieceTable& table = pieces.tables[k];
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                FoldedText folded;
+                std::size_t at = 0;
+                if (fold(table[static_cast<std::int64_t>(i)], folded, at) != FoldStatus::Ok) continue;
+                if (folded.view().find(word) != std::string_view::npos) return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void appendReadMessage(std::string& out, const Language& language, std::string_view text, const ReadResult& result) {
+    const auto at = [&] {
+        out += "at byte ";
+        out += std::to_string(result.offset);
+        out += ": ";
+    };
+    switch (result.error) {
+    case ReadError::None:
+        out += "'";
+        out += text;
+        out += "' is ";
+        out += std::to_string(result.value);
+        out += " in ";
+        out += language.englishName;
+        return;
+    case ReadError::Empty:
+        out += "no words to read";
+        return;
+    case ReadError::NotUtf8:
+        at();
+        out += "not UTF-8";
+        return;
+    case ReadError::TooLong:
+        at();
+        out += "longer than the words of any number";
+        return;
+    case ReadError::NotOurs:
+        out += "not a language of languages()";
+        return;
+    case ReadError::Ambiguous: {
+        Found found;
+        readIn(language, text, std::nullopt, &found);
+        for (std::int32_t i = 1; i < found.count; ++i)  // a few: in order
+            for (std::int32_t k = i; k > 0 && found.values[k] < found.values[k - 1]; --k)
+                std::swap(found.values[k], found.values[k - 1]);
+        out += "'";
+        out += text;
+        out += "' are the ";
+        out += language.englishName;
+        out += " words of more than one number:";
+        for (std::int32_t i = 0; i < found.count; ++i) {
+            out += i == 0 ? " " : ", ";
+            out += std::to_string(found.values[i]);
+        }
+        return;
+    }
+    case ReadError::NoFit:
+        break;
+    }
+    at();
+    const std::string_view word = text.substr(std::min(result.offset, text.size()), result.length);
+    out += "'";
+    out += word;
+    out += "'";
+    FoldedText folded;
+    std::size_t where = 0;
+    const bool known = ours(language) && fold(word, folded, where) == FoldStatus::Ok && folded.size != 0 &&
+                       isNumberWord(static_cast<std::size_t>(language.row), folded.view());
+    if (known) {
+        out += " does not fit there in the ";
+        out += language.englishName;
+        out += " words of a number from 1 to 999999999";
+    } else {
+        const char initial = language.englishName[0];
+        out += std::string_view("AEIOU").find(initial) != std::string_view::npos ? " is not an " : " is not a ";
+        out += language.englishName;
+        out += " number word";
+    }
+}
+
+std::string readMessage(const Language& language, std::string_view text, const ReadResult& result) {
+    std::string out;
+    appendReadMessage(out, language, text, result);
+    return out;
+}
+
+}  // namespace lirvano
