@@ -211,7 +211,8 @@ TEST(GreekRealLetters, EveryWordIsAccentedAsIcuOrTheDictionaryWritesIt) {
 // The accents are all that changed: without them the real letters are the
 // stored words decoded letter by letter, as they were before the accents.
 TEST(GreekRealLetters, WithoutAccentsAreTheStoredWordsDecodedLetterByLetter) {
-    const LanguageRow& row = LanguageTable[static_cast<std::size_t>(greek().row)];
+    const std::size_t row = static_cast<std::size_t>(greek().row);
+    const Decoding* decoding = LanguageTable[row].decoding;
     std::vector<std::int32_t> numbers;
     for (std::int32_t n = minNumber; n <= maxNumber; n += 997) numbers.push_back(n);
     for (const std::int32_t n : {1, 11, 13, 100, 101, 1000, 1001, 2000, 13000, 100000, 1000000, 1001000, 2000000,
@@ -220,11 +221,10 @@ TEST(GreekRealLetters, WithoutAccentsAreTheStoredWordsDecodedLetterByLetter) {
     std::map<std::string, std::string> plainWords;  // normalizing each word once
     std::string spelled, plain;
     for (const std::int32_t n : numbers) {
-        std::u16string stored;
-        row.converter(n, stored);
-        const std::string letters = utf8(std::u16string(trimmed(toUnicode(row.decoding, stored))));
+        const std::u16string stored = storedWords(row, n);
+        const std::string letters = utf8(std::u16string(trimmed(toUnicode(decoding, stored))));
         spelled.clear();
-        appendWords(spelled, greek(), n);
+        appendWords(spelled, greek(), n, Form::Classic);
         plain.clear();
         for (std::size_t at = 0; at <= spelled.size();) {
             const std::size_t end = std::min(spelled.find(' ', at), spelled.size());
