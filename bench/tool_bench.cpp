@@ -3,7 +3,7 @@
 // memory; every language row, both forms of the words.
 //
 // In each repetition every row (in a fresh random order) takes its turn:
-//   unicode  lirvano-words ROW FROM TO           (the default: real letters)
+//   unicode  lirvano-words --classic ROW FROM TO (the window's words, real letters)
 //   stored   lirvano-words --stored ROW FROM TO
 //   start    the same two for FROM alone: the process without its loop
 //   icu      icu-spellout LOCALE FROM TO         (bench/icu_spellout.cpp)
@@ -163,7 +163,7 @@ struct Row {
     explicit Row(std::size_t row) : row(row) {}
 
     std::size_t row;
-    Form forms[2] = {Form("unicode", {}), Form("stored", {"--stored"})};
+    Form forms[2] = {Form("unicode", {"--classic"}), Form("stored", {"--stored"})};
     std::vector<double> icuCpu, icuWall;
 };
 

@@ -8,8 +8,9 @@
 # - python3-lirvano: the Python module (python/, "Python"), made where it is
 #   built (LIRVANO_PYTHON).
 # The `package` preset builds with Debian's hardening flags
-# (debian_build_flags.cmake) and installs under /usr, which the pkg-config and
-# CMake files of the library record.
+# (debian_build_flags.cmake) and installs under /usr. The library's pkg-config
+# file names the packages' prefix plainly, whichever tree they come from
+# (cmake/words_install.cmake); its CMake files find it relative to themselves.
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_PACKAGE_NAME lirvano)
@@ -19,6 +20,8 @@ set(LIRVANO_PACKAGE_MAINTAINER "Lirvano developers <lirvano@lirvano.invalid>"
     CACHE STRING "Maintainer field of the Debian packages")
 set(CPACK_PACKAGE_CONTACT "${LIRVANO_PACKAGE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_CUSTOM_INSTALL_VARIABLES "LIRVANO_PACKAGE_PREFIX=${CPACK_PACKAGING_INSTALL_PREFIX}")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+#include <lirvano/words.h>
+
 #include "about_dialog.h"
 #include "save_run.h"
 #include "translations.h"
@@ -79,8 +81,9 @@ TEST(AboutDialog, ShowsTheToolsVersionAndTheLicencesInTheWindowsLanguage) {
             EXPECT_TRUE(text.contains(QLatin1String(licence))) << licence;
         EXPECT_EQ(dialog->windowTitle(),
                   english ? QStringLiteral("About Lirvano") : QStringLiteral("О программе Lirvano"));
-        EXPECT_EQ(text.contains(QStringLiteral("23 languages")), english);
-        EXPECT_EQ(text.contains(QStringLiteral("23 языках")), !english);
+        const QString count = QString::number(lirvano::languages().size());
+        EXPECT_EQ(text.contains(count + QStringLiteral(" languages")), english);
+        EXPECT_EQ(text.contains(count + QStringLiteral(" языках")), !english);
     }
     qDeleteAll(qApp->findChildren<QTranslator*>());
 }

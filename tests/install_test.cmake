@@ -1,6 +1,7 @@
 # Installs the build as a package would and checks what lands where.
 #   cmake -DMODE=tree|desktop|deb|lintian -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DVERSION=...
-#         [-DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DCPACK=... -DDPKG_DEB=...] -P install_test.cmake
+#         [-DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DCPACK=... -DDPKG_DEB=... -DPKG_CONFIG=...]
+#         -P install_test.cmake
 # tree:    `cmake --install` into a DESTDIR holds every file, the installed tool
 #          runs, and the manual page lists every language row of the program.
 # desktop: the installed desktop entry and metainfo pass Debian's validators
@@ -10,10 +11,13 @@
 #          under /usr, liblirvano-words-dev where the library is installed, and
 #          python3-lirvano where the Python module is built: Depends for the
 #          Python version and the C and C++ libraries, and Debian's python3
-#          imports and runs the module from the unpacked package.
+#          imports and runs the module from the unpacked package. The -dev
+#          package's pkg-config file names /usr plainly: pkg-config gives no
+#          -I or -L for the compiler's own paths.
 # lintian: the `package` preset's build in a tree of its own, its packages, and
 #          lintian on them (python3-lirvano among them where that build has the
-#          Python module): no error, no warning, no hardening tag. Prints
+#          Python module): no error, no warning, no hardening tag; its -dev
+#          package's pkg-config file as above. Prints
 #          "lintian is not installed: skipped" without it.
 cmake_minimum_required(VERSION 3.25)
 
@@ -124,6 +128,44 @@ function(check_packages dir)
   set(packages ${debs} PARENT_SCOPE)
   set(program_package ${program} PARENT_SCOPE)
   set(python_package "${python}" PARENT_SCOPE)
+endfunction()
+
+# liblirvano-words-dev: its lirvano-words.pc, unpacked,
+# says prefix=/usr, so that pkg-config gives just the library to link, and
+# tells what the library writes.
+function(check_dev_package)
+  set(dev "")
+  foreach(deb IN LISTS packages)
+    if(deb MATCHES "/liblirvano-words-dev_[^/]*\\.deb$")
+      set(dev ${deb})
+    endif()
+  endforeach()
+  if(NOT dev)
+    message(FATAL_ERROR "cpack made no liblirvano-words-dev: ${packages}")
+  endif()
+  set(root ${WORK_DIR}/liblirvano-words-dev)
+  file(REMOVE_RECURSE ${root})
+  run(${DPKG_DEB} -x ${dev} ${root})
+  file(GLOB_RECURSE pc_files ${root}/*/lirvano-words.pc)
+  list(LENGTH pc_files count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "liblirvano-words-dev has ${count} lirvano-words.pc: ${pc_files}")
+  endif()
+  file(READ ${pc_files} pc)
+  if(NOT pc MATCHES "^prefix=/usr\n" OR NOT pc MATCHES "\nDescription: [^\n]*UTF-8[^\n]*UTF-16[^\n]*three forms")
+    message(FATAL_ERROR "liblirvano-words-dev's lirvano-words.pc:\n${pc}")
+  endif()
+  get_filename_component(pc_dir ${pc_files} DIRECTORY)
+  set(ENV{PKG_CONFIG_LIBDIR} ${pc_dir})
+  set(ENV{PKG_CONFIG_PATH} "")
+  run(${PKG_CONFIG} --cflags lirvano-words)
+  string(STRIP "${out}" cflags)
+  run(${PKG_CONFIG} --libs lirvano-words)
+  string(STRIP "${out}" libs)
+  unset(ENV{PKG_CONFIG_LIBDIR})
+  if(NOT cflags STREQUAL "" OR NOT libs STREQUAL "-llirvano-words")
+    message(FATAL_ERROR "pkg-config on liblirvano-words-dev: --cflags [${cflags}], --libs [${libs}]")
+  endif()
 endfunction()
 
 # python3-lirvano, checked where the build has the Python module: its Depends,
@@ -271,8 +313,10 @@ if(MODE STREQUAL "tree")
   run(${root}/usr/bin/lirvano-words --list)
   string(REGEX MATCHALL "[^\n]+" languages "${out}")
   list(LENGTH languages count)
-  if(NOT count EQUAL 23)
-    message(FATAL_ERROR "lirvano-words --list printed ${count} languages, expected 23:\n${out}")
+  file(STRINGS ${SOURCE_DIR}/words/language_rows.h rows REGEX "^LIRVANO_LANGUAGE\\(")
+  list(LENGTH rows expected)
+  if(NOT count EQUAL expected)
+    message(FATAL_ERROR "lirvano-words --list printed ${count} languages, words/language_rows.h has ${expected}:\n${out}")
   endif()
   foreach(language IN LISTS languages)
     string(REPLACE "\t" ";" fields "${language}")
@@ -319,6 +363,7 @@ elseif(MODE STREQUAL "deb")
   run(${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
   check_packages(${WORK_DIR})
   check_python_package(${BUILD_DIR})
+  check_dev_package()
   run(${DPKG_DEB} -f ${program_package} Package Depends)
   control_depends("${out}" depends)
   foreach(needed libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-dejavu-core)
@@ -358,6 +403,7 @@ elseif(MODE STREQUAL "lintian")
   if(python AND NOT python_package)
     message(FATAL_ERROR "the package preset made no python3-lirvano")
   endif()
+  check_dev_package()
   # Informational tags too: lintian reports missing hardening only at that level.
   execute_process(COMMAND ${LINTIAN} --display-info --fail-on none ${packages}
                   RESULT_VARIABLE code OUTPUT_VARIABLE report ERROR_VARIABLE errors)

@@ -55,16 +55,20 @@ offers() {
   fi
 }
 
+# Every code the tool lists, one word each.
 all=$("$tool" --list | cut -f 2 | sort | xargs)
-[ "$(wc -w <<<"$all")" = 23 ] || { echo "FAIL: --list gave [$all]" >&2; exit 1; }
+[ "$(wc -w <<<"$all")" = "$("$tool" --list | wc -l)" ] && [[ " $all " == *" ru "*" tlh "* ]] ||
+  { echo "FAIL: --list gave [$all]" >&2; exit 1; }
 
 run_cases() {
   complete -p lirvano-words >/dev/null || { echo "FAIL ($pass): no completion registered" >&2; exit 1; }
 
-  offers '--stored' --st
+  offers '--standard --stored' --st
+  offers '--stored' --sto
+  offers '--classic' ru 1 --c
   offers '--full-range' ru --f
-  offers '-- --full-range --help --list --stored --unicode --version' -
-  offers '-- --full-range --help --list --stored --unicode --version' ru 1 -
+  offers '-- --classic --full-range --help --list --standard --stored --unicode --version' -
+  offers '-- --classic --full-range --help --list --standard --stored --unicode --version' ru 1 -
   offers 'ru' r
   offers 'ja ja-Latn' ja
   offers 'de de-x-order21' --stored de
@@ -94,7 +98,7 @@ run_cases() {
   offers '' '2' '>notes/err' ''
   offers 'ru' '<numbers.txt' r
   offers '' ru '<numbers.txt' ''
-  offers '-- --full-range --help --list --stored --unicode --version' ru '>out.tsv' -
+  offers '-- --classic --full-range --help --list --standard --stored --unicode --version' ru '>out.tsv' -
 }
 
 pass='plain bash'

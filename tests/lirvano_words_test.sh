@@ -46,42 +46,77 @@ check() {
   fi
 }
 
+# same ARGS_A ARGS_B: the tool with each (blank-separated) argument list
+# succeeds and prints the same lines, at least one.
+same() {
+  local a b
+  # shellcheck disable=SC2086
+  a=$("$tool" $1 2>&1) && b=$("$tool" $2 2>&1) && [ -n "$a" ] && [ "$a" = "$b" ] ||
+    fail "lirvano-words $1 [${a:0:200}] and lirvano-words $2 [${b:0:200}] differ or failed"
+}
+
+# differ ARGS_A ARGS_B: both succeed, with different lines.
+differ() {
+  local a b
+  # shellcheck disable=SC2086
+  a=$("$tool" $1 2>&1) && b=$("$tool" $2 2>&1) && [ "$a" != "$b" ] ||
+    fail "lirvano-words $1 and lirvano-words $2 print the same [${a:0:200}] or failed"
+}
+
 ru21=$'21\tдвадцать один\n'
 ru21stored=$'21\tdwadzató odin \n'
 help_start='Usage: lirvano-words '
 
 # A language by code, English name in any case, the chooser's caption or row.
-check 0 "$ru21" '' ru 21
-check 0 "$ru21" '' RUSSIAN 21
-check 0 "$ru21" '' русский 21
-check 0 "$ru21" '' 0 21
-check 0 $'21\tni-ju ichi\n' '' 'Japanese (romaji)' 21
-check 0 $'1234\teinstausend zweihundertdreißigvier\n' '' 'немецкий "21"' 1234
-check 0 $'1234\teintausendzweihundertvierunddreißig\n' '' de 1234
-check 0 $'12\twa\'maH cha\'\n' '' 22 12
+check 0 "$ru21" '' --classic ru 21
+check 0 "$ru21" '' --classic RUSSIAN 21
+check 0 "$ru21" '' --classic русский 21
+check 0 "$ru21" '' --classic 0 21
+check 0 $'21\tni-ju ichi\n' '' --classic 'Japanese (romaji)' 21
+check 0 $'1234\teinstausend zweihundertdreißigvier\n' '' --classic 'немецкий "21"' 1234
+check 0 $'1234\teintausendzweihundertvierunddreißig\n' '' --classic de 1234
+check 0 $'12\twa\'maH cha\'\n' '' --classic tlh 12
 check 2 '' "^lirvano-words: unknown language 'xx' .*--list" xx 1
-check 2 '' "unknown language '23'" 23 1
 check 2 '' "unknown language ''" '' 1
 
-# Real letters by default, the converter's own text with --stored; of the two
-# options the last one counts, wherever they stand.
+# The forms: the words as native readers write them by default (--standard),
+# the window's own words in real letters with --classic (--unicode is its old
+# name), the converter's own text with --stored; of the three options the last
+# one counts, wherever they stand. The standard words are compared here, not
+# written out: each language gets its own in time, and its test file has them.
 check 0 "$ru21stored" '' --stored ru 21
 check 0 "$ru21stored" '' ru --stored 21
 check 0 "$ru21stored" '' ru 21 --stored
 check 0 "$ru21stored" '' --unicode ru 21 --stored
+check 0 "$ru21stored" '' --standard ru 21 --stored
+check 0 "$ru21stored" '' --stored --classic --standard ru 21 --stored
 check 0 "$ru21" '' --stored ru 21 --unicode
-check 0 $'21\tείκοσι ένας\n' '' el 21
+check 0 "$ru21" '' --stored ru 21 --classic
+check 0 "$ru21" '' --standard ru --classic 21
+check 0 $'21\tείκοσι ένας\n' '' el --classic 21
 check 0 $'21\tείκοσι ένας\n' '' el --unicode 21
 check 0 $'21\teikosi enaV\n' '' el 21 --stored
+check 0 $'21\teikosi enaV\n' '' el --classic 21 --stored
+check 0 $'1000000\teinemillion\n' '' --classic de 1000000
 check 0 $'999\tdewätócot dewänocto dewätó \n1000\todna tßcäya \n1001\todna tßcäya odin \n' '' --stored ru 999 1001
-check 0 $'999\tдевятьсот девяносто девять\n1000\tодна тысяча\n1001\tодна тысяча один\n' '' ru 999 1001
-check 0 $'1\t一\n2\t二\n3\t三\n' '' ja 1 3
+check 0 $'999\tдевятьсот девяносто девять\n1000\tодна тысяча\n1001\tодна тысяча один\n' '' --classic ru 999 1001
+check 0 $'1\t一\n2\t二\n3\t三\n' '' --classic ja 1 3
+same 'de 1000000' '--standard de 1000000'
+same 'de 1000000' '--classic de 1000000 --standard'
+same '--stored el 1 30 --standard' 'el 1 30'
+same '--unicode de 1000000' '--classic de 1000000'
+same '--unicode el 1 30' '--classic el 1 30'
+same '--classic en 999999999' '--standard en 999999999 --classic'
+same '--full-range en -- -1 1' '--full-range --standard en -- -1 1'
+same '--full-range --unicode ru -- -1 1' '--full-range --classic ru -- -1 1'
+differ '--stored ru 21' '--stored ru 21 --standard'
+differ '--stored el 21' '--stored el 21 --classic'
 
 # The range: decimal with a sign or leading zeros, 1 ... 999999999, TO at
 # least FROM; --full-range hands any 32-bit number to the converter.
 check 0 $'7\tseven\n' '' en +7
 check 0 $'7\tseven\n8\teight\n' '' en 007 +008
-check 0 $'999999999\tnine hundred and ninety nine million, nine hundred and ninety nine thousand, nine hundred and ninety nine\n' '' en 999999999
+check 0 $'999999999\tnine hundred and ninety nine million, nine hundred and ninety nine thousand, nine hundred and ninety nine\n' '' --classic en 999999999
 check 2 '' "^lirvano-words: FROM '0' is outside 1 to 999999999 \(--full-range allows any 32-bit number\)"$'\n$' en 0 5
 check 2 '' "TO '1000000000' is outside 1 to 999999999" en 999999999 1000000000
 check 2 '' "FROM '99999999999' is outside 1 to 999999999" en 99999999999
@@ -93,10 +128,10 @@ check 2 '' "FROM is not a number: 'x'" en x
 check 2 '' "TO is not a number: '1.5'" en 1 1.5
 check 2 '' "FROM is not a number: '0x10'" en 0x10
 check 2 '' "FROM is not a number: ''" en ''
-check 0 $'-1\t\n0\t\n1\tone\n' '' --full-range en -- -1 1
-check 0 $'-1\tнуль\n0\tнуль\n1\tодин\n' '' ru --full-range -1 1
-check 0 $'1000000000\t\n' '' en 1000000000 --full-range
-check 0 $'2147483646\tone hundred and forty seven million, four hundred and eighty three thousand, six hundred and forty six\n2147483647\tone hundred and forty seven million, four hundred and eighty three thousand, six hundred and forty seven\n' '' --full-range en 2147483646 2147483647
+check 0 $'-1\t\n0\t\n1\tone\n' '' --full-range --classic en -- -1 1
+check 0 $'-1\tнуль\n0\tнуль\n1\tодин\n' '' ru --classic --full-range -1 1
+check 0 $'1000000000\t\n' '' --classic en 1000000000 --full-range
+check 0 $'2147483646\tone hundred and forty seven million, four hundred and eighty three thousand, six hundred and forty six\n2147483647\tone hundred and forty seven million, four hundred and eighty three thousand, six hundred and forty seven\n' '' --full-range --classic en 2147483646 2147483647
 check 0 $'-2147483648\tnuló\n' '' --full-range --stored ru -- -2147483648
 check 2 '' "FROM '2147483648' is outside the 32-bit range -2147483648 to 2147483647" --full-range en 2147483648
 check 2 '' "TO '-2147483649' is outside the 32-bit range" --full-range en -- 1 -2147483649
@@ -138,7 +173,15 @@ check 2 '' "no LANGUAGE given"
 check 2 '' "no LANGUAGE given" --stored --full-range
 check 2 '' "too many arguments: '3'" en 1 2 3
 check 0 "lirvano-words $version"$'\n' '' --version
-check 0 "lirvano-words $version"$'\n' '' ru 1 --version
+check 0 "lirvano-words $version"$'\n' '' --stored --version --full-range
+check 2 '' "^lirvano-words: --version takes no arguments: 'ru' \(try 'lirvano-words --help'\)"$'\n$' ru 1 --version
+check 2 '' "^lirvano-words: --version takes no arguments: 'en' \(" --version en 5
+check 2 '' "^lirvano-words: --version takes no arguments: 'en' \(" --list --version -- en
+check 2 '' "^lirvano-words: --list takes no arguments: 'ru' \(try 'lirvano-words --help'\)"$'\n$' --list ru 5
+check 2 '' "^lirvano-words: --list takes no arguments: '-5' \(" --list -5
+check 2 '' "^lirvano-words: --list takes no arguments: '' \(" --list ''
+check 2 '' "unknown option '--bogus'" --list --bogus
+same '--list' '--stored --list --full-range'
 
 for args in "--help" "-h" "en --help" "en 1 2 -h" "xx -h 1 2 3"; do
   # shellcheck disable=SC2086
@@ -146,16 +189,19 @@ for args in "--help" "-h" "en --help" "en 1 2 -h" "xx -h 1 2 3"; do
   status=$?
   [ "$status" = 0 ] && [ ! -s "$tmp/err" ] || fail "lirvano-words $args: status $status, stderr $(cat "$tmp/err")"
   [ "$(head -c ${#help_start} "$tmp/out")" = "$help_start" ] || fail "lirvano-words $args: no usage"
-  for option in --unicode --stored --full-range --list --version --help -- 999999999 2147483647; do
+  for option in --standard --classic --unicode --stored --full-range --list --version --help -- 999999999 2147483647; do
     grep -q -e " $option" "$tmp/out" || fail "lirvano-words $args: the help says nothing of $option"
   done
 done
 
-# --list: 23 rows in order, and each row's code, English name, caption and
-# number all name that row's language.
+# --list: the rows in order from 0, and each row's code, English name,
+# caption and number all name that row's language; the number after the last
+# row names none, and the help counts up to the last.
 "$tool" --list >"$tmp/list" 2>"$tmp/err" || fail "--list: status $?"
 [ ! -s "$tmp/err" ] || fail "--list wrote to stderr"
-[ "$(wc -l <"$tmp/list")" = 23 ] || fail "--list printed $(wc -l <"$tmp/list") lines"
+rows=$(wc -l <"$tmp/list")
+check 2 '' "^lirvano-words: unknown language '$rows' .*--list" "$rows" 1
+"$tool" --help | tr '\n' ' ' | grep -q -e "row, 0 to $((rows - 1));" || fail "--help does not say the rows are 0 to $((rows - 1))"
 grep -q -x -F $'0\tru\tRussian\tрусский' "$tmp/list" || fail "--list lacks Russian"
 grep -q -x -F $'8\tja-Latn\tJapanese (romaji)\tяпонский пр.' "$tmp/list" || fail "--list lacks romaji"
 expected_row=0
@@ -180,7 +226,7 @@ lirvano-words: line 8: '-3' is outside 1 to 999999999
 lirvano-words: line 9: not a number: '1 2'
 \$" en
 input=$'-3\n2147483648\n0\r\n'
-check 1 $'-3\tнуль\n0\tнуль\n' "^lirvano-words: line 2: '2147483648' is outside -2147483648 to 2147483647"$'\n$' --full-range ru
+check 1 $'-3\tнуль\n0\tнуль\n' "^lirvano-words: line 2: '2147483648' is outside -2147483648 to 2147483647"$'\n$' --full-range --classic ru
 input=$'\e[2J\n'"$nines"$'\n\n\xc2\x9b1\n'"${nines:0:4000}"$'\n'
 check 1 '' "^lirvano-words: line 1: not a number: '\\\\x1B\\[2J'
 lirvano-words: line 2: too long \\(over [0-9]+ bytes\\)
@@ -221,7 +267,7 @@ status=$?
 [ "$status" = 1 ] && grep -q '^lirvano-words: read error: ' "$tmp/err" || fail "closed stdin: status $status, $(cat "$tmp/err")"
 
 # A script that writes a number and waits gets its line before it writes more.
-coproc words { "$tool" en 2>&1; }
+coproc words { "$tool" --classic en 2>&1; }
 words_pid=$words_PID
 echo 42 >&"${words[1]}"
 IFS= read -r -t 10 answer <&"${words[0]}"

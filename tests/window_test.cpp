@@ -90,7 +90,7 @@ TEST_F(WindowTest, StartsWithItsInitialStateAndFirstRunListsTwoHundredRussianRow
     EXPECT_EQ(window->toEdit->text(), "200");
     EXPECT_EQ(window->timeLabel->text(), "-");
     EXPECT_EQ(window->languageChooser->currentRow(), 0);
-    EXPECT_EQ(window->languageChooser->count(), 23);
+    EXPECT_EQ(window->languageChooser->count(), static_cast<int>(languages().size()));
     EXPECT_EQ(window->run->rows(), 0);
     EXPECT_EQ(window->digitsList->model()->rowCount(), 0);
 

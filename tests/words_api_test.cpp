@@ -150,7 +150,7 @@ TEST(WordsApi, RefusesNumbersOutsideTheRange) {
         EXPECT_THROW(writeWords(buffer, buffer + sizeof buffer, language, n), std::out_of_range);
     }
     // A Language that is not one of ours is refused, not used as an index.
-    const Language foreign{"xx", "Nowhere", "нигде", 23};
+    const Language foreign{"xx", "Nowhere", "нигде", static_cast<int>(LanguageCount)};
     EXPECT_THROW(spell(foreign, 1), std::invalid_argument);
     std::string out;
     EXPECT_THROW(appendWordsUnchecked(out, foreign, 1), std::invalid_argument);
@@ -263,7 +263,6 @@ TEST(WordsApi, FindLanguageByCodeNameCaptionOrRow) {
         {"0", 0},
         {"8", 8},
         {"22", 22},
-        {"23", -1},
         {"-1", -1},
         {"", -1},
         {"xx", -1},
@@ -281,6 +280,8 @@ TEST(WordsApi, FindLanguageByCodeNameCaptionOrRow) {
             EXPECT_EQ(found, &languages()[static_cast<std::size_t>(c.row)]);
         }
     }
+    // The row after the last names none (counted, so that a new row moves it).
+    EXPECT_EQ(findLanguage(std::to_string(LanguageCount)), nullptr);
     // Every language is found by its own code, name and caption, and by nothing
     // of another's: no two share any of them.
     for (const Language& language : languages()) {
@@ -342,7 +343,6 @@ TEST(WordsApi, FindLanguageByLocaleTagOrCaptionInAnyCase) {
         {"xx", nullptr},
         {"xx_RU", nullptr},
         {"000", nullptr},
-        {"23", nullptr},
         {"", nullptr},
         {"garbage", nullptr},
         {"C", nullptr},

@@ -32,36 +32,47 @@ constexpr int Failure = 1;  // a skipped input line, a failed read or write
 constexpr int BadArguments = 2;
 constexpr int BrokenPipe = 128 + 13;  // as if SIGPIPE had ended us
 
-const char* const Usage =
-    "Usage: lirvano-words [OPTION]... LANGUAGE [FROM [TO]]\n"
-    "Write whole numbers out in words: one line \"NUMBER<TAB>WORDS\" for each number\n"
-    "from FROM to TO (TO defaults to FROM), or, with LANGUAGE alone, for each number\n"
-    "read from standard input, one a line.\n"
-    "\n"
-    "LANGUAGE is a code (ru, en, ja-Latn, ...) or a locale name that starts with\n"
-    "one (ru_RU.UTF-8, ja-Latn-JP, such as \"$LANG\"), an English name (Russian,\n"
-    "Japanese (romaji)), a caption of the desktop program's language chooser\n"
-    "(русский), all in any case, or the chooser's row, 0 to 22; --list shows them.\n"
-    "FROM and TO are an optional sign and decimal digits, nothing else, not even\n"
-    "blanks (7, +7, 007), 1 to 999999999. A line of standard input may have blanks\n"
-    "around its number and end in CRLF, and the input may start with a UTF-8\n"
-    "byte-order mark.\n"
-    "\n"
-    "  --unicode     words in real Unicode letters, without outer blanks (default)\n"
-    "  --stored      words exactly as the converter stores them, blanks kept; eight\n"
-    "                languages are then in a private transliteration that reads\n"
-    "                right only in the desktop program's script fonts\n"
-    "  --full-range  accept any signed 32-bit number (-2147483648 to 2147483647)\n"
-    "                and give it to the converter as it is: outside 1 to 999999999\n"
-    "                its words may be empty or ignore the digits above the millions\n"
-    "  --list        list the languages: row, code, English name, caption (TABs)\n"
-    "  --version     print the version\n"
-    "  -h, --help    print this help\n"
-    "  --            end the options (a negative FROM may also follow without it)\n"
-    "Options may stand anywhere; of --unicode and --stored the last one counts.\n"
-    "\n"
-    "Exit status: 0 if all went well; 1 if a line of standard input was skipped\n"
-    "(each gets a message) or reading or writing failed; 2 for bad arguments.\n";
+// The help; the chooser's rows are counted from the table, not written here.
+std::string usage() {
+    std::string text =
+        "Usage: lirvano-words [OPTION]... LANGUAGE [FROM [TO]]\n"
+        "Write whole numbers out in words: one line \"NUMBER<TAB>WORDS\" for each number\n"
+        "from FROM to TO (TO defaults to FROM), or, with LANGUAGE alone, for each number\n"
+        "read from standard input, one a line.\n"
+        "\n"
+        "LANGUAGE is a code (ru, en, ja-Latn, ...) or a locale name that starts with\n"
+        "one (ru_RU.UTF-8, ja-Latn-JP, such as \"$LANG\"), an English name (Russian,\n"
+        "Japanese (romaji)), a caption of the desktop program's language chooser\n"
+        "(русский), all in any case, or the chooser's row, 0 to ";
+    text += std::to_string(lirvano::languages().size() - 1);
+    text +=
+        "; --list shows them.\n"
+        "FROM and TO are an optional sign and decimal digits, nothing else, not even\n"
+        "blanks (7, +7, 007), 1 to 999999999. A line of standard input may have blanks\n"
+        "around its number and end in CRLF, and the input may start with a UTF-8\n"
+        "byte-order mark.\n"
+        "\n"
+        "  --standard    words as native readers write them, in real letters (default)\n"
+        "  --classic     the desktop program's own words in real letters, without outer\n"
+        "                blanks (what its window shows and copies); --unicode is its\n"
+        "                old name\n"
+        "  --stored      words exactly as the converter stores them, blanks kept; eight\n"
+        "                languages are then in a private transliteration that reads\n"
+        "                right only in the desktop program's script fonts\n"
+        "  --full-range  accept any signed 32-bit number (-2147483648 to 2147483647)\n"
+        "                and give it to the converter as it is: outside 1 to 999999999\n"
+        "                its words may be empty or ignore the digits above the millions\n"
+        "  --list        list the languages: row, code, English name, caption (TABs)\n"
+        "  --version     print the version\n"
+        "  -h, --help    print this help\n"
+        "  --            end the options (a negative FROM may also follow without it)\n"
+        "Options may stand anywhere; of --standard, --classic and --stored the last one\n"
+        "counts. --list and --version take no LANGUAGE, FROM or TO.\n"
+        "\n"
+        "Exit status: 0 if all went well; 1 if a line of standard input was skipped\n"
+        "(each gets a message) or reading or writing failed; 2 for bad arguments.\n";
+    return text;
+}
 
 // Everything goes to standard output through here, so every write is checked.
 std::ptrdiff_t writeFd(void* context, const char* data, std::size_t size) {
@@ -168,7 +179,7 @@ bool readOperand(const char* name, const char* arg, bool fullRange, std::int32_t
 
 int main(int argc, char* argv[]) {
     bool help = false, list = false, showVersion = false, fullRange = false;
-    lirvano::Form form = lirvano::Form::Unicode;
+    lirvano::Form form = lirvano::Form::Standard;
     const char* operands[3] = {};
     int operandCount = 0;
     const char* extraOperand = nullptr;  // said only when it matters
@@ -184,8 +195,10 @@ int main(int argc, char* argv[]) {
                 list = true;
             } else if (arg == "--version") {
                 showVersion = true;
-            } else if (arg == "--unicode") {
-                form = lirvano::Form::Unicode;
+            } else if (arg == "--standard") {
+                form = lirvano::Form::Standard;
+            } else if (arg == "--classic" || arg == "--unicode") {
+                form = lirvano::Form::Classic;
             } else if (arg == "--stored") {
                 form = lirvano::Form::Stored;
             } else if (arg == "--full-range") {
@@ -203,10 +216,15 @@ int main(int argc, char* argv[]) {
     }
 
     Output out(writeFd, &outputFd);
+    // --help whatever else is there; --list and --version print the same
+    // whatever the operands say, so an operand is a mistake to point out.
+    if (!help && (showVersion || list) && operandCount > 0)
+        return badArguments(std::string(showVersion ? "--version" : "--list") +
+                            " takes no arguments: " + quotedForMessage(operands[0]));
     if (help || showVersion || list) {
         std::string text;
         if (help) {
-            text = Usage;
+            text = usage();
         } else if (showVersion) {
             text = std::string("lirvano-words ") + lirvano::version() + '\n';
         } else {

@@ -1,7 +1,7 @@
 // Spells a number in a language, as a program using the installed library
-// would: consumer LANGUAGE NUMBER prints the words in real letters, then as
-// stored, then the same words written into a buffer, one a line, and how many
-// UTF-16 units they take.
+// would: consumer LANGUAGE NUMBER prints the words in the default form, then as
+// stored, then the classic words written into a buffer, one a line, and how
+// many UTF-16 units the default words take.
 #include <lirvano/words.h>
 
 #include <cstdio>
@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
         const auto n = static_cast<std::int32_t>(std::strtol(argv[2], nullptr, 10));
         std::string lines = lirvano::spell(*language, n) + "\n[" + lirvano::spellStored(*language, n) + "]\n";
         char buffer[lirvano::maxWordsBytes];
-        const lirvano::WordsResult written = lirvano::writeWords(buffer, buffer + sizeof buffer, *language, n);
+        const lirvano::WordsResult written =
+            lirvano::writeWords(buffer, buffer + sizeof buffer, *language, n, lirvano::Form::Classic);
         lines.append(buffer, written.ptr);
         char16_t units[lirvano::maxWordsBytes];
         const lirvano::Utf16WordsResult written16 =
