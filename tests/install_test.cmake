@@ -183,8 +183,7 @@ assert os.path.exists(os.path.join(here, "__init__.pyi")) and os.path.exists(os.
 assert "spell(number, lang, *, form='standard', stored=False)" in pydoc.render_doc(lirvano, renderer=pydoc.plaintext)
 assert importlib.metadata.version("lirvano") == lirvano.__version__
 distribution = importlib.metadata.distribution("lirvano")
-assert distribution.read_text("top_level.txt") == "lirvano
-"
+assert distribution.read_text("top_level.txt").split() == ["lirvano"]
 recorded = {str(f) for f in distribution.files}
 packaged = {os.path.relpath(os.path.join(root, name), site)
             for root, _, names in os.walk(site) for name in names}
