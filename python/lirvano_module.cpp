@@ -548,29 +548,61 @@ bool readBufferFormat(const char* function, const Py_buffer& view, IntegerBuffer
     return true;
 }
 
-// Item i of a buffer that readBufferFormat accepted, as a 64-bit value;
-// `overflow` when an unsigned one does not fit.
-long long bufferItem(const Py_buffer& view, const IntegerBuffer& buffer, Py_ssize_t i, bool& overflow) {
-    const char* item =
-        static_cast<const char*>(view.buf) + i * (view.strides != nullptr ? view.strides[0] : view.itemsize);
-    unsigned char bytes[8];
-    std::memcpy(bytes, item, static_cast<std::size_t>(view.itemsize));
-    const auto size = static_cast<int>(view.itemsize);
-    if (buffer.swapped) {
-        for (int k = 0; k < size / 2; ++k) std::swap(bytes[k], bytes[size - 1 - k]);
+// Item i of a buffer that readBufferFormat accepted, as a 64-bit value, for an
+// item type T of its size and signedness; `overflow` when an unsigned one
+// does not fit.
+template <class T>
+long long bufferItem(const Py_buffer& view, bool swapped, Py_ssize_t i, bool& overflow) {
+    const Py_ssize_t stride = view.strides != nullptr ? view.strides[0] : view.itemsize;
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, static_cast<const char*>(view.buf) + i * stride, sizeof(T));
+    if (swapped) std::reverse(bytes, bytes + sizeof(T));
+    T value;
+    std::memcpy(&value, bytes, sizeof(T));
+    overflow =
+        std::is_unsigned_v<T> && static_cast<unsigned long long>(value) > static_cast<unsigned long long>(LLONG_MAX);
+    return static_cast<long long>(value);
+}
+
+// Checks every item of a buffer of T and puts it into out.
+template <class T>
+bool readBufferItems(const char* function, const Py_buffer& view, bool swapped, std::vector<std::int32_t>& out) {
+    const Py_ssize_t count = view.shape[0];
+    out.resize(static_cast<std::size_t>(count));
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        bool overflow = false;
+        const long long n = bufferItem<T>(view, swapped, i, overflow);
+        if (overflow || n < MinNumber || n > MaxNumber) {
+            py::object value = py::reinterpret_steal<py::object>(
+                overflow ? PyLong_FromUnsignedLongLong(static_cast<unsigned long long>(n)) : PyLong_FromLongLong(n));
+            if (!value) return false;
+            char name[40];
+            std::snprintf(name, sizeof name, "numbers[%zd]", i);
+            raiseOutOfRange(function, name, value.ptr(), MinNumber, MaxNumber, "");
+            return false;
+        }
+        out[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(n);
     }
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, bytes, static_cast<std::size_t>(size));  // little-endian machines: the low bytes
-#if PY_BIG_ENDIAN
-    bits >>= 8 * (8 - size);
-#endif
-    overflow = false;
-    if (buffer.isSigned) {
-        const int shift = 64 - 8 * size;
-        return static_cast<long long>(bits << shift) >> shift;  // sign-extended
+    return true;
+}
+
+bool readBuffer(const char* function, const Py_buffer& view, const IntegerBuffer& buffer,
+                std::vector<std::int32_t>& out) {
+    const bool s = buffer.swapped;
+    switch (view.itemsize) {
+    case 1:
+        return buffer.isSigned ? readBufferItems<std::int8_t>(function, view, s, out)
+                               : readBufferItems<std::uint8_t>(function, view, s, out);
+    case 2:
+        return buffer.isSigned ? readBufferItems<std::int16_t>(function, view, s, out)
+                               : readBufferItems<std::uint16_t>(function, view, s, out);
+    case 4:
+        return buffer.isSigned ? readBufferItems<std::int32_t>(function, view, s, out)
+                               : readBufferItems<std::uint32_t>(function, view, s, out);
+    default:
+        return buffer.isSigned ? readBufferItems<std::int64_t>(function, view, s, out)
+                               : readBufferItems<std::uint64_t>(function, view, s, out);
     }
-    if (bits > static_cast<std::uint64_t>(LLONG_MAX)) overflow = true;
-    return static_cast<long long>(bits);
 }
 
 // The numbers of `numbers` (a buffer of integers, or any iterable of ints),
@@ -582,24 +614,7 @@ bool readNumbers(const char* function, PyObject* numbers, std::vector<std::int32
         if (PyObject_GetBuffer(numbers, &view, PyBUF_RECORDS_RO) < 0) return false;
         std::unique_ptr<Py_buffer, void (*)(Py_buffer*)> release(&view, PyBuffer_Release);
         IntegerBuffer buffer;
-        if (!readBufferFormat(function, view, buffer)) return false;
-        const Py_ssize_t count = view.shape[0];
-        out.resize(static_cast<std::size_t>(count));
-        for (Py_ssize_t i = 0; i < count; ++i) {
-            bool overflow = false;
-            const long long n = bufferItem(view, buffer, i, overflow);
-            if (overflow || n < MinNumber || n > MaxNumber) {
-                py::object value = py::reinterpret_steal<py::object>(
-                    overflow ? PyLong_FromUnsignedLongLong(static_cast<unsigned long long>(n))
-                             : PyLong_FromLongLong(n));
-                if (!value) return false;
-                std::snprintf(name, sizeof name, "numbers[%zd]", i);
-                raiseOutOfRange(function, name, value.ptr(), MinNumber, MaxNumber, "");
-                return false;
-            }
-            out[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(n);
-        }
-        return true;
+        return readBufferFormat(function, view, buffer) && readBuffer(function, view, buffer, out);
     }
     if (PyUnicode_Check(numbers)) {  // iterable, but of strs
         PyErr_Format(PyExc_TypeError, "%s() argument 'numbers' must be an iterable of ints, not str", function);
