@@ -4,6 +4,8 @@
 Usage (after building the targets lirvano_python and words_loop):
   PYTHONPATH=build/release/python /usr/bin/python3 bench/python_bench.py \\
       --loop build/release/bench/words_loop [--repeats 5] [--rows "0 13"] [--count N] [--json FILE]
+  PYTHONPATH=build/release/python /usr/bin/python3 bench/python_bench.py --bulk \\
+      [--repeats 5] [--rows "0 13"] [--stream 100000000] [--json FILE]
 
 The numbers are those of bench/numbers.h: 1 ... 25000, and its 25,000 random
 numbers up to 999,999,999 (printed by words_loop --random, so that both sides
@@ -15,7 +17,7 @@ and within it these, each timed on its own in this process's CPU time
 (time.process_time), the loops written as a user would write them:
   call      for n in numbers: lirvano.spell(n, code)
   n2w       for n in numbers: num2words(n, lang=...)
-  range     words = lirvano.spell_range(code, start, stop)      (1 ... 25000)
+  range     words = lirvano.spell_range(start, stop, code)      (1 ... 25000)
   cpp       words_loop ROW START STOP: the library's writeWords loop over the
             same numbers in C++ (one pass after an untimed one, its own CPU time)
   top       spell_range and words_loop again on the last 25,000 numbers,
@@ -37,10 +39,27 @@ of small objects and keeps one in every 1 MiB: Python keeps those arenas, and
 the strs made later go into their pages, touched already. The timings then
 leave the page faults out (as in a long-running program whose heap has room).
 What a fresh page costs on the machine is measured at the end and printed.
+
+--bulk measures the bulk functions instead (no num2words, no words_loop), in
+two tables. Per number, each timed on its own in turns as above, on 1 ... 25000
+and on 999,975,000 ... 999,999,999:
+  range     words = lirvano.spell_range(start, stop, code)   (deleted after)
+  iter      collections.deque(lirvano.iter_spell_range(start, stop, code), maxlen=0):
+            every str made and dropped, a chunk of them held at a time
+  for       for words in lirvano.iter_spell_range(start, stop, code): pass
+  array     lirvano.spell_many(array.array("i", numbers), code)
+  numpy     lirvano.spell_many(numpy.arange(start, stop), code)   (where numpy is)
+  list      lirvano.spell_many(numbers, code), numbers a list of ints
+Then, for each row, a long stream in a fresh interpreter: iter_spell_range
+over --stream numbers from 1 drained by a deque, its CPU time per number and
+the process's peak resident memory (VmHWM) after the import and after the
+stream; and spell_range over a hundredth as many in another fresh
+interpreter, for its memory.
 """
 
 import argparse
 import array
+import collections
 import json
 import os
 import random
@@ -50,7 +69,11 @@ import sys
 import time
 
 import lirvano
-from num2words import num2words
+
+try:
+    from num2words import num2words
+except ImportError:  # --bulk needs none; python_bench.sh installs it
+    num2words = None
 
 GOAL_CALL = 20.0  # num2words / spell, per call, on a language num2words has
 GOAL_RANGE_N2W = 100.0  # num2words per number / spell_range per number
@@ -89,7 +112,7 @@ def time_num2words(numbers, lang):
 
 def time_range(code, start, stop):
     holder = []
-    seconds = cpu_seconds(lambda: holder.append(lirvano.spell_range(code, start, stop)))
+    seconds = cpu_seconds(lambda: holder.append(lirvano.spell_range(start, stop, code)))
     del holder
     return seconds / (stop - start)
 
@@ -145,9 +168,129 @@ def sample(numbers, count):
     return [numbers[int(i * step)] for i in range(count)]
 
 
+# Peak RSS as VmHWM, this process's own: getrusage's ru_maxrss would also
+# count the parent's (Linux keeps it across fork and exec).
+STREAM_SCRIPT = """
+import collections, sys, time
+import lirvano
+def peak_kib():
+    with open("/proc/self/status") as f:
+        return int(next(line for line in f if line.startswith("VmHWM:")).split()[1])
+code, count, kind = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+before = peak_kib()
+start = time.process_time()
+if kind == "iter":
+    collections.deque(lirvano.iter_spell_range(1, count + 1, code), maxlen=0)
+else:
+    words = lirvano.spell_range(1, count + 1, code)
+seconds = time.process_time() - start
+print(before, peak_kib(), seconds)
+"""
+
+
+def stream(code, count, kind):
+    """(peak RSS in KiB after the import, after the run; CPU seconds) of a fresh interpreter spelling 1 ... count."""
+    out = subprocess.run([sys.executable, "-c", STREAM_SCRIPT, code, str(count), kind], check=True,
+                         capture_output=True, text=True).stdout.split()
+    return int(out[0]), int(out[1]), float(out[2])
+
+
+def bulk(args, rows):
+    """The --bulk tables."""
+    try:
+        import numpy
+    except ImportError:
+        numpy = None
+    languages = lirvano.languages()
+    sets = {"first": (FIRST.start, FIRST.stop), "top": TOP}
+    ints = {name: list(range(*bounds)) for name, bounds in sets.items()}
+    arrays = {name: array.array("i", values) for name, values in ints.items()}
+
+    def timed(work, count):
+        holder = []
+        seconds = cpu_seconds(lambda: holder.append(work()))
+        del holder
+        return seconds / count
+
+    def loop(code, start, stop):
+        for _ in lirvano.iter_spell_range(start, stop, code):
+            pass
+
+    for row in rows:  # first use of each row's tables, outside the timing
+        lirvano.spell_range(1, 2, languages[row].code)
+    # As in the main tables: made last, one small object kept in each 1 MiB.
+    warm = [bytes(200) for _ in range(64 * 2**20 // 256)][::4096] if args.warm_memory else []
+    samples = {row: [] for row in rows}
+    load_start = os.getloadavg()
+    for repeat in range(args.repeats):
+        order = list(rows)
+        random.shuffle(order)
+        for row in order:
+            code = languages[row].code
+            s = {}
+            for name, (start, stop) in sets.items():
+                count = stop - start
+                kinds = {
+                    "range": lambda: lirvano.spell_range(start, stop, code),
+                    "iter": lambda: collections.deque(lirvano.iter_spell_range(start, stop, code), maxlen=0),
+                    "for": lambda: loop(code, start, stop),
+                    "array": lambda: lirvano.spell_many(arrays[name], code),
+                    "list": lambda: lirvano.spell_many(ints[name], code),
+                }
+                if numpy is not None:
+                    kinds["numpy"] = lambda: lirvano.spell_many(numpy.arange(start, stop), code)
+                for kind in random.sample(list(kinds), len(kinds)):
+                    s[f"{name}_{kind}"] = timed(kinds[kind], count)
+            samples[row].append(s)
+        print(f"repetition {repeat + 1} of {args.repeats} done", file=sys.stderr)
+    load_end = os.getloadavg()
+
+    kinds = ["range", "iter", "for", "array"] + (["numpy"] if numpy is not None else []) + ["list"]
+    print("| Row | Code | " + " | ".join(f"{name}: {kind} ns" for name in ("1..25000", "top 25,000") for kind in kinds)
+          + " | largest / range |")
+    print("|---:|---|" + "---:|" * (2 * len(kinds) + 1))
+    results = []
+    for row in rows:
+        r = {"row": row, "code": languages[row].code}
+        for key in samples[row][0]:
+            r[key] = statistics.median(s[key] for s in samples[row])
+        # Each bulk call against spell_range within one repetition.
+        r["largest_x"] = max(statistics.median(s[f"{name}_{kind}"] / s[f"{name}_range"] for s in samples[row])
+                             for name in sets for kind in kinds if kind not in ("range", "for"))
+        results.append(r)
+        cells = [f"{r[f'{name}_{kind}'] * 1e9:.1f}" for name in sets for kind in kinds]
+        print(f"| {row} | {r['code']} | " + " | ".join(cells) + f" | **{r['largest_x']:.2f}** |")
+    memory = "64 MiB of Python's arenas kept mapped and touched (--warm-memory)" if warm else \
+        "Python's memory as it comes (page faults included)"
+    print(f"\n{memory}; {args.repeats} repetitions; load average at the start: {', '.join(f'{x:.1f}' for x in load_start)}; "
+          f"at the end: {', '.join(f'{x:.1f}' for x in load_end)}.")
+
+    print(f"\n| Row | Code | iter_spell_range over {args.stream:,}: ns a number | peak RSS after import MiB "
+          f"| peak RSS after the stream MiB | spell_range over {args.stream // 100:,}: ns a number "
+          f"| its peak RSS MiB |")
+    print("|---:|---|---:|---:|---:|---:|---:|")
+    streams = []
+    for row in rows:
+        code = languages[row].code
+        before, after, seconds = stream(code, args.stream, "iter")
+        _, listed, list_seconds = stream(code, args.stream // 100, "range")
+        streams.append({"row": row, "code": code, "count": args.stream, "rss_import_kib": before,
+                        "rss_after_kib": after, "ns": seconds / args.stream * 1e9, "range_count": args.stream // 100,
+                        "range_rss_kib": listed, "range_ns": list_seconds / (args.stream // 100) * 1e9})
+        print(f"| {row} | {code} | {streams[-1]['ns']:.1f} | {before / 1024:.1f} | {after / 1024:.1f} "
+              f"| {streams[-1]['range_ns']:.1f} | {listed / 1024:.1f} |")
+    if args.json:
+        with open(args.json, "w", encoding="utf-8") as f:
+            json.dump({"bulk": results, "samples": samples, "streams": streams, "repeats": args.repeats,
+                       "load_start": load_start, "load_end": load_end}, f, indent=1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--loop", required=True, help="the words_loop program (bench/words_loop.cpp)")
+    parser.add_argument("--loop", help="the words_loop program (bench/words_loop.cpp); needed but with --bulk")
+    parser.add_argument("--bulk", action="store_true", help="measure the bulk functions instead (see above)")
+    parser.add_argument("--stream", type=int, default=10**8,
+                        help="with --bulk: how many numbers the long stream spells (default 100,000,000)")
     parser.add_argument("--repeats", type=int, default=5)
     parser.add_argument("--rows", help="the rows to measure, e.g. \"0 13\" (default: all)")
     parser.add_argument("--count", type=int, help="per-call loops on this many of each set's numbers")
@@ -156,6 +299,14 @@ def main():
                         help="keep 64 MiB of Python's small-object arenas mapped and touched, so that no timing "
                              "pays a page fault")
     args = parser.parse_args()
+    if args.bulk:
+        languages = lirvano.languages()
+        bulk(args, [int(r) for r in args.rows.split()] if args.rows else [l.row for l in languages])
+        return
+    if args.loop is None:
+        parser.error("--loop is needed (or --bulk)")
+    if num2words is None:
+        sys.exit("num2words is not installed (apt-get install python3-num2words)")
     # str_floor (bench/str_floor.cpp) is built beside words_loop where the module is.
     sys.path.insert(0, os.path.dirname(os.path.abspath(args.loop)))
     try:
@@ -179,7 +330,7 @@ def main():
     for language in languages:  # first use of each row's tables, and of num2words, outside the timing
         if language.row in rows:
             for name, (start, stop) in (("first", (FIRST.start, FIRST.stop)), ("top", TOP)):
-                words = lirvano.spell_range(language.code, start, stop)
+                words = lirvano.spell_range(start, stop, language.code)
                 encoded[language.row, name] = [w.encode() for w in words]
                 shapes[language.row, name] = str_shapes(words)
                 # Strs of the same sizes in memory: the same lengths in the same forms.

@@ -141,8 +141,10 @@ if("Python" IN_LIST lirvano_install_components)
     "in and needs nothing else."
     ""
     "lirvano.spell() gives the words of one number, lirvano.spell_range()"
-    "those of a whole range at once. The module carries a type stub for"
-    "editors and type checkers.")
+    "those of a whole range at once, lirvano.iter_spell_range() those of a"
+    "range of any length a few at a time, and lirvano.spell_many() those of"
+    "any numbers, a numpy array too. The module carries a type stub for"
+    "editors and type checkers, and its metadata for pip.")
 
   install_package_docs(python3-lirvano Python ${PROJECT_SOURCE_DIR}/python/copyright)
 endif()

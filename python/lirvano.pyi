@@ -3,11 +3,15 @@
 >>> import lirvano
 >>> lirvano.spell(21, "ru")
 'двадцать один'
+>>> lirvano.spell_range(1, 4, "en")
+['one', 'two', 'three']
 """
 
-from typing import Final, NamedTuple, SupportsIndex
+from collections.abc import Iterable, Iterator
+from typing import Final, Literal, NamedTuple, SupportsIndex
 
-__all__ = ["spell", "spell_range", "languages", "find_language", "Language", "MIN", "MAX"]
+__all__ = ["spell", "spell_range", "iter_spell_range", "spell_many", "languages", "find_language", "Language", "MIN",
+           "MAX"]
 
 __version__: Final[str]
 """The words library's version, "major.minor.patch"."""
@@ -15,6 +19,8 @@ MIN: Final[int]
 """The smallest number every language spells: 1."""
 MAX: Final[int]
 """The largest number every language spells: 999,999,999."""
+
+_Form = Literal["standard", "classic", "stored"]
 
 class Language(NamedTuple):
     """One language, as Lirvano's language chooser offers it (a named tuple)."""
@@ -28,20 +34,51 @@ class Language(NamedTuple):
     row: int
     """The place in languages(), from 0."""
 
-def spell(number: SupportsIndex, lang: str | Language, *, stored: bool = False) -> str:
-    """The words of number (MIN ... MAX; not a bool or a float) in language lang.
+def spell(number: SupportsIndex, lang: str | Language, *, form: _Form = "standard", stored: bool = False) -> str:
+    """The words of number (MIN ... MAX; not a bool, numpy's neither, or a float) in language lang.
 
     lang is a Language or a str as find_language() takes it, not an int row.
-    stored=True gives the converter's own text, blanks kept (for eight languages
-    a transliteration for Lirvano's script fonts). Raises ValueError for a
-    number out of range, TypeError for a non-int, LookupError for an unknown
+    form is 'standard' (words as native readers write them), 'classic'
+    (Lirvano's own words, as its window shows them) or 'stored' (the
+    converter's own text, blanks kept; for eight languages a transliteration
+    for Lirvano's script fonts); stored=True, the older way, is form='stored'.
+    Raises ValueError for a number out of range or a form that is none or
+    contradicts stored, TypeError for a non-int, LookupError for an unknown
     language.
+
+    >>> import lirvano
+    >>> lirvano.spell(1000, "ru", form="classic")
+    'одна тысяча'
     """
 
-def spell_range(lang: str | Language, start: SupportsIndex, stop: SupportsIndex, *, stored: bool = False) -> list[str]:
-    """The words of every number of range(start, stop), as spell() gives them.
+def spell_range(start: SupportsIndex, stop: SupportsIndex, lang: str | Language, *, form: _Form = "standard",
+                stored: bool = False) -> list[str]:
+    """The words of every number of range(start, stop), as spell() gives them, in one list.
 
-    start and stop lie in MIN ... MAX + 1; the list is empty when stop <= start.
+    An empty range gives []; any other lies within MIN ... MAX. The older
+    order, spell_range(lang, start, stop), still works with a DeprecationWarning.
+    """
+
+def iter_spell_range(start: SupportsIndex, stop: SupportsIndex, lang: str | Language, *, form: _Form = "standard",
+                     stored: bool = False) -> Iterator[str]:
+    """The words of spell_range(start, stop, lang), made a few hundred at a time as they are asked for.
+
+    >>> import lirvano
+    >>> words = lirvano.iter_spell_range(1, lirvano.MAX + 1, "en")
+    >>> next(words), next(words)
+    ('one', 'two')
+    """
+
+def spell_many(numbers: Iterable[SupportsIndex], lang: str | Language, *, form: _Form = "standard",
+               stored: bool = False) -> list[str]:
+    """The words of each of numbers, as spell() gives them, in one list.
+
+    numbers is any iterable of ints, or a one-dimensional buffer of integers
+    (a numpy array, array.array) of any integer type and byte order.
+
+    >>> import lirvano, array
+    >>> lirvano.spell_many(array.array("i", [3, 21]), "de")
+    ['drei', 'einundzwanzig']
     """
 
 def languages() -> list[Language]:

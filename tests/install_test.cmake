@@ -11,9 +11,10 @@
 #          under /usr, liblirvano-words-dev where the library is installed, and
 #          python3-lirvano where the Python module is built: Depends for the
 #          Python version and the C and C++ libraries, and Debian's python3
-#          imports and runs the module from the unpacked package. The -dev
-#          package's pkg-config file names /usr plainly: pkg-config gives no
-#          -I or -L for the compiler's own paths.
+#          imports and runs the module from the unpacked package, whose
+#          .dist-info importlib.metadata and pip read. The -dev package's
+#          pkg-config file names /usr plainly: pkg-config gives no -I or -L for
+#          the compiler's own paths.
 # lintian: the `package` preset's build in a tree of its own, its packages, and
 #          lintian on them (python3-lirvano among them where that build has the
 #          Python module): no error, no warning, no hardening tag; its -dev
@@ -47,8 +48,9 @@ function(builds_python dir out)
     set(${out} ON PARENT_SCOPE)
   endif()
 endfunction()
-# The Python module's files, under the prefix.
-set(python_files_regex "^usr/lib/python3/dist-packages/lirvano/(__init__\\.cpython-[^/]+\\.so|__init__\\.pyi|py\\.typed)$")
+# The Python module's files, under the prefix: the package and its metadata.
+set(python_files_regex "^usr/lib/python3/dist-packages/(lirvano/(__init__\\.cpython-[^/]+\\.so|__init__\\.pyi|py\\.typed)|lirvano-${VERSION}\\.dist-info/(METADATA|RECORD|top_level\\.txt))$")
+set(python_file_count 6)
 
 # Installs with prefix /usr into WORK_DIR/root and sets `root`.
 function(install_tree)
@@ -203,22 +205,39 @@ function(check_python_package build_dir)
   list(TRANSFORM listed REPLACE "^ \\./(.*)\n$" "\\1")
   list(FILTER listed INCLUDE REGEX "${python_files_regex}")
   list(LENGTH listed count)
-  if(NOT count EQUAL 3)
-    message(FATAL_ERROR "python3-lirvano lacks the module, its stub or py.typed:\n${out}")
+  if(NOT count EQUAL python_file_count)
+    message(FATAL_ERROR "python3-lirvano lacks the module, its stub, py.typed or its metadata:\n${out}")
   endif()
 
   set(root ${WORK_DIR}/python3-lirvano)
   file(REMOVE_RECURSE ${root})
   run(${DPKG_DEB} -x ${python_package} ${root})
   find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  # importlib.metadata and pip know the module by its .dist-info, whose RECORD
+  # names every file of the package with its hash as packaged (stripped).
   set(check [=[
-import os, pydoc, sys
+import base64, hashlib, importlib.metadata, os, pydoc, subprocess, sys
 import lirvano
+site = os.path.join(sys.argv[1], "usr/lib/python3/dist-packages")
 here = os.path.dirname(lirvano.__file__)
-assert here == os.path.join(sys.argv[1], "usr/lib/python3/dist-packages/lirvano"), lirvano.__file__
+assert here == os.path.join(site, "lirvano"), lirvano.__file__
 assert os.path.exists(os.path.join(here, "__init__.pyi")) and os.path.exists(os.path.join(here, "py.typed"))
-assert "spell(number, lang, *, stored=False)" in pydoc.render_doc(lirvano, renderer=pydoc.plaintext)
-print(lirvano.spell(21, "ru"), lirvano.spell_range("en", 20, 22), lirvano.__version__)
+assert "spell(number, lang, *, form='standard', stored=False)" in pydoc.render_doc(lirvano, renderer=pydoc.plaintext)
+assert importlib.metadata.version("lirvano") == lirvano.__version__
+distribution = importlib.metadata.distribution("lirvano")
+assert distribution.read_text("top_level.txt").split() == ["lirvano"]
+recorded = {str(f) for f in distribution.files}
+packaged = {os.path.relpath(os.path.join(root, name), site)
+            for root, _, names in os.walk(site) for name in names}
+assert recorded == packaged, (recorded, packaged)
+for f in distribution.files:
+    if f.hash is not None:
+        data = f.read_binary()
+        digest = base64.urlsafe_b64encode(hashlib.sha256(data).digest()).rstrip(b"=").decode()
+        assert (f.hash.mode, f.hash.value, f.size) == ("sha256", digest, len(data)), f
+shown = subprocess.run([sys.executable, "-m", "pip", "show", "lirvano"], capture_output=True, text=True, check=True)
+assert f"Version: {lirvano.__version__}" in shown.stdout and f"Location: {site}" in shown.stdout, shown.stdout
+print(lirvano.spell(21, "ru"), lirvano.spell_range(20, 22, "en", form="classic"), lirvano.__version__)
 ]=])
   # A module built with the sanitizers needs their run-time libraries loaded first.
   set(preload)
@@ -254,7 +273,7 @@ if(MODE STREQUAL "tree")
   list(FILTER python_files INCLUDE REGEX "${python_files_regex}")
   list(LENGTH python_files count)
   builds_python(${BUILD_DIR} python)
-  if(python AND NOT count EQUAL 3)
+  if(python AND NOT count EQUAL python_file_count)
     message(FATAL_ERROR "the Python module's files are not all installed: ${python_files}")
   endif()
   if(python_files)
