@@ -1,7 +1,13 @@
 // What the first use of a row costs: its piece tables are made then. In a
 // fresh process (fork) for every row and every repetition, this thread's CPU
 // time of
-//   utf16    the row's stored UTF-16 tables, which every form is made from;
+//   standard the library's first call in the default form, standard words in
+//            UTF-8: all a program that spells in one row pays before its
+//            first words (for a row without standard words of its own, the
+//            classic tables);
+//   utf16    then the row's stored UTF-16 tables, which the classic and
+//            stored forms are made from (nothing more where standard words
+//            are the classic ones);
 //   unicode  then the library's first call in real letters: the UTF-8
 //            tables of that form, made from the UTF-16 ones;
 //   stored   then its first call as stored (for rows whose words are real
@@ -49,7 +55,7 @@ double firstCall(F f) {
 }
 
 struct Costs {
-    double utf16, unicode, stored, unicode16;
+    double standard, utf16, unicode, stored, unicode16;
 };
 
 Costs measureInChild(std::size_t row) {
@@ -62,11 +68,14 @@ Costs measureInChild(std::size_t row) {
         std::string text;
         const lirvano::Language& language = lirvano::languages()[row];
         Costs c{};
+        c.standard = firstCall([&] { lirvano::appendWords(text, language, n); });
         c.utf16 = firstCall([&] { words = lirvano::detail::storedWords(row, n); });
-        c.unicode = firstCall([&] { lirvano::appendWords(text, language, n, lirvano::Form::Unicode); });
+        c.unicode = firstCall([&] { lirvano::appendWords(text, language, n, lirvano::Form::Classic); });
         c.stored = firstCall([&] { lirvano::appendWords(text, language, n, lirvano::Form::Stored); });
         char16_t units[lirvano::maxWordsBytes];
-        c.unicode16 = firstCall([&] { lirvano::writeWordsUtf16(units, units + lirvano::maxWordsBytes, language, n); });
+        c.unicode16 = firstCall([&] {
+            lirvano::writeWordsUtf16(units, units + lirvano::maxWordsBytes, language, n, lirvano::Form::Classic);
+        });
         if (write(ends[1], &c, sizeof c) != static_cast<ssize_t>(sizeof c)) _exit(1);
         _exit(0);
     }
@@ -100,24 +109,26 @@ int main(int argc, char* argv[]) {
     }
     std::ostringstream json;
     json << "{\"runs\": " << runs << ", \"rows\": [\n";
-    std::printf("%-4s %-12s %10s %12s %12s %14s %14s\n", "row", "code", "utf16 ms", "+unicode ms", "+stored ms",
-                "+unicode16 ms", "unicode use ms");
+    std::printf("%-4s %-12s %12s %10s %12s %12s %14s %14s\n", "row", "code", "standard ms", "+utf16 ms", "+unicode ms",
+                "+stored ms", "+unicode16 ms", "unicode use ms");
     for (std::size_t row = 0; row < lirvano::languages().size(); ++row) {
-        std::vector<double> utf16, unicode, stored, unicode16, unicodeUse;
+        std::vector<double> standard, utf16, unicode, stored, unicode16, unicodeUse;
         for (int r = 0; r < runs; ++r) {
             const Costs c = measureInChild(row);
+            standard.push_back(c.standard);
             utf16.push_back(c.utf16);
             unicode.push_back(c.unicode);
             stored.push_back(c.stored);
             unicode16.push_back(c.unicode16);
             unicodeUse.push_back(c.utf16 + c.unicode);
         }
-        std::printf("%-4zu %-12s %10.3f %12.3f %12.3f %14.3f %14.3f\n", row, lirvano::languages()[row].code,
-                    median(utf16), median(unicode), median(stored), median(unicode16), median(unicodeUse));
+        std::printf("%-4zu %-12s %12.3f %10.3f %12.3f %12.3f %14.3f %14.3f\n", row, lirvano::languages()[row].code,
+                    median(standard), median(utf16), median(unicode), median(stored), median(unicode16),
+                    median(unicodeUse));
         json << "  {\"row\": " << row << ", \"code\": \"" << lirvano::languages()[row].code
-             << "\", \"utf16_ms\": " << median(utf16) << ", \"unicode_ms\": " << median(unicode)
-             << ", \"stored_ms\": " << median(stored) << ", \"unicode16_ms\": " << median(unicode16)
-             << ", \"unicode_use_ms\": " << median(unicodeUse) << "}"
+             << "\", \"standard_ms\": " << median(standard) << ", \"utf16_ms\": " << median(utf16)
+             << ", \"unicode_ms\": " << median(unicode) << ", \"stored_ms\": " << median(stored)
+             << ", \"unicode16_ms\": " << median(unicode16) << ", \"unicode_use_ms\": " << median(unicodeUse) << "}"
              << (row + 1 < lirvano::languages().size() ? ",\n" : "\n");
     }
     json << "]}\n";

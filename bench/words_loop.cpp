@@ -4,7 +4,7 @@
 //
 //   words_loop --random
 //       prints the random numbers of bench/numbers.h, one a line;
-//   words_loop [--stored] [--utf16] [--passes N] ROW START STOP
+//   words_loop [--classic | --stored] [--utf16] [--passes N] ROW START STOP   (default: standard words)
 //       writes the words of START ... STOP-1 one by one into a buffer on the
 //       stack with writeWords (or, with --utf16, writeWordsUtf16: what
 //       spell_range does before it makes each str), N passes (default 5) after
@@ -37,7 +37,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    lirvano::Form form = lirvano::Form::Unicode;
+    lirvano::Form form = lirvano::Form::Standard;
     int passes = 5;
     bool utf16 = false;
     const char* operands[3] = {};
@@ -48,6 +48,8 @@ int main(int argc, char* argv[]) {
             return 0;
         } else if (std::strcmp(argv[i], "--stored") == 0) {
             form = lirvano::Form::Stored;
+        } else if (std::strcmp(argv[i], "--classic") == 0) {
+            form = lirvano::Form::Classic;
         } else if (std::strcmp(argv[i], "--utf16") == 0) {
             utf16 = true;
         } else if (std::strcmp(argv[i], "--passes") == 0 && i + 1 < argc) {

@@ -121,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const lirvano::LanguageList languages = lirvano::languages();
     const lirvano::Language& language = languages[(printing & 0x1F) % languages.size()];
-    const WordsOptions options{&language, (printing & 0x20) ? lirvano::Form::Stored : lirvano::Form::Unicode,
-                               (printing & 0x40) != 0};
+    const lirvano::Form forms[] = {lirvano::Form::Standard, lirvano::Form::Classic, lirvano::Form::Stored};
+    const WordsOptions options{&language, forms[(sizes >> 7 | printing >> 5) % 3], (printing & 0x40) != 0};
 
     Source source{input, pieces, 1u + pieces % 17u};
     LineReader reader(Source::read, &source, bufferBytes, maxLine);

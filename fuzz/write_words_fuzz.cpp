@@ -24,7 +24,10 @@ namespace {
 [[noreturn]] void failure(const lirvano::Language& language, lirvano::Form form, std::int32_t n, std::size_t size,
                           const char* what) {
     std::fprintf(stderr, "writeWords(%s, %s, %d) in %zu units: %s\n", language.code,
-                 form == lirvano::Form::Stored ? "stored" : "unicode", n, size, what);
+                 form == lirvano::Form::Stored    ? "stored"
+                 : form == lirvano::Form::Classic ? "classic"
+                                                  : "standard",
+                 n, size, what);
     std::abort();
 }
 
@@ -100,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int offset = size > sizeof n ? static_cast<int>(static_cast<std::int8_t>(data[sizeof n])) : 0;
 
     for (const lirvano::Language& language : lirvano::languages()) {
-        for (const lirvano::Form form : {lirvano::Form::Stored, lirvano::Form::Unicode}) {
+        for (const lirvano::Form form : {lirvano::Form::Stored, lirvano::Form::Classic, lirvano::Form::Standard}) {
             if (n < lirvano::minNumber || n > lirvano::maxNumber) {
                 char buffer[lirvano::maxWordsBytes];
                 char16_t units[lirvano::maxWordsBytes];
@@ -118,8 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             std::string expected;
             lirvano::appendWords(expected, language, n, form);
-            if (expected !=
-                (form == lirvano::Form::Stored ? lirvano::spellStored(language, n) : lirvano::spell(language, n)))
+            if (expected != lirvano::spell(language, n, form))
                 failure(language, form, n, 0, "appendWords and spell differ");
             checkSizes(language, form, n, expected, offset);
             checkSizes(language, form, n, utf16Of(expected), offset);

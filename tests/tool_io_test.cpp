@@ -281,11 +281,11 @@ struct TrickleSink {
 
 TEST(Output, ShortWritesLoseNothingAndAFailureIsKept) {
     const lirvano::Language& english = *lirvano::findLanguage("en");
-    const WordsOptions options{&english, lirvano::Form::Unicode, false};
+    const WordsOptions options{&english, lirvano::Form::Classic, false};
     std::string expected;
     for (std::int32_t n = 1; n <= 20000; ++n) {
         expected += std::to_string(n) + '\t';
-        lirvano::appendWords(expected, english, n);
+        lirvano::appendWords(expected, english, n, options.form);
         expected += '\n';
     }
 

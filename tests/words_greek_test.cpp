@@ -186,7 +186,7 @@ TEST(GreekRealLetters, EveryWordIsAccentedAsIcuOrTheDictionaryWritesIt) {
     std::set<std::string> ours;
     for (const std::int32_t n : everyGroupValue()) {
         std::string text;
-        appendWordsUnchecked(text, greek(), n, Form::Unicode);
+        appendWordsUnchecked(text, greek(), n, Form::Classic);
         for (const std::string& w : wordsOf(text)) ours.insert(w);
     }
     for (const std::string& word : ours) {
