@@ -67,12 +67,13 @@ run_cases() {
   offers '--stored' --sto
   offers '--classic' ru 1 --c
   offers '--full-range' ru --f
-  offers '-- --classic --full-range --help --list --standard --stored --unicode --version' -
-  offers '-- --classic --full-range --help --list --standard --stored --unicode --version' ru 1 -
+  offers '-- --classic --full-range --help --list --read --standard --stored --unicode --version' -
+  offers '-- --classic --full-range --help --list --read --standard --stored --unicode --version' ru 1 -
   offers 'ru' r
   offers 'ja ja-Latn' ja
   offers 'de de-x-order21' --stored de
   offers 'de de-x-order21' -- de
+  offers 'any' --read a
   offers 'tlh tr' --full-range -- t
   offers '' -- --
   offers '' ru ''
@@ -98,7 +99,7 @@ run_cases() {
   offers '' '2' '>notes/err' ''
   offers 'ru' '<numbers.txt' r
   offers '' ru '<numbers.txt' ''
-  offers '-- --classic --full-range --help --list --standard --stored --unicode --version' ru '>out.tsv' -
+  offers '-- --classic --full-range --help --list --read --standard --stored --unicode --version' ru '>out.tsv' -
 }
 
 pass='plain bash'

@@ -112,6 +112,27 @@ same '--full-range --unicode ru -- -1 1' '--full-range --classic ru -- -1 1'
 differ '--stored ru 21' '--stored ru 21 --standard'
 differ '--stored el 21' '--stored el 21 --classic'
 
+# Reading words back: any case, spacing and form; the text as given; what no
+# language reads is refused with the byte where it stops, status 1.
+check 0 $'21\tEINUNDZWANZIG\n' '' --read de EINUNDZWANZIG
+check 0 $'21\tдвадцать  один\n' '' --read ru 'двадцать  один'
+check 0 $'21\tДВАДЦАТЬ ОДИН\n' '' --read ru ДВАДЦАТЬ ОДИН
+check 0 $'21\tvingt-et-un\n' '' --read fr vingt-et-un
+check 0 $'21\tdwadzató odin \n' '' --read --stored ru 'dwadzató odin '
+check 1 '' "^lirvano-words: at byte 7: 'twenty' " --read en 'twenty twenty'
+check 1 '' "^lirvano-words: at byte 0: 'zwanzg' is not a German number word" --read de zwanzg
+check 0 $'100000000\t万万\n' '' --read ja 万万
+check 0 $'100000000\t一億\n' '' --read ja 一億
+check 1 '' "^lirvano-words: at byte 3: '億' " --read --classic ja 一億
+check 0 $'60\tda\ttres\n3\tla\ttres\n3\tes\ttres\n' '' --read any tres
+check 1 '' '^lirvano-words: no language reads it' --read any 21
+check 2 '' 'does not go with --read' --read --full-range en one
+check 2 '' "unknown language 'xx'" --read xx one
+input=$'one hundred and one\nfoo\n\ntwenty-one\r\n'
+check 1 $'101\tone hundred and one\n21\ttwenty-one\n' $'^lirvano-words: line 2: at byte 0: \'foo\' .*\nlirvano-words: line 3: ' \
+  --read en
+input=''
+
 # The range: decimal with a sign or leading zeros, 1 ... 999999999, TO at
 # least FROM; --full-range hands any 32-bit number to the converter.
 check 0 $'7\tseven\n' '' en +7

@@ -2,10 +2,13 @@
 // each number from FROM to TO, or for each number read from standard input,
 // in UTF-8. --help says more; docs/lirvano-words.1 says everything.
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -36,9 +39,14 @@ constexpr int BrokenPipe = 128 + 13;  // as if SIGPIPE had ended us
 std::string usage() {
     std::string text =
         "Usage: lirvano-words [OPTION]... LANGUAGE [FROM [TO]]\n"
+        "  or:  lirvano-words --read [OPTION]... LANGUAGE|any [TEXT]...\n"
         "Write whole numbers out in words: one line \"NUMBER<TAB>WORDS\" for each number\n"
         "from FROM to TO (TO defaults to FROM), or, with LANGUAGE alone, for each number\n"
         "read from standard input, one a line.\n"
+        "With --read, read words back: one line \"NUMBER<TAB>TEXT\" for TEXT (its\n"
+        "arguments joined by blanks) or for each line of standard input, in any case,\n"
+        "with or without accents, blanks or hyphens; LANGUAGE any gives a line\n"
+        "\"NUMBER<TAB>CODE<TAB>TEXT\" for every language that reads it.\n"
         "\n"
         "LANGUAGE is a code (ru, en, ja-Latn, ...) or a locale name that starts with\n"
         "one (ru_RU.UTF-8, ja-Latn-JP, such as \"$LANG\"), an English name (Russian,\n"
@@ -59,6 +67,8 @@ std::string usage() {
         "  --stored      words exactly as the converter stores them, blanks kept; eight\n"
         "                languages are then in a private transliteration that reads\n"
         "                right only in the desktop program's script fonts\n"
+        "  --read        read words back to numbers; --standard, --classic or --stored\n"
+        "                then reads only the words of that form\n"
         "  --full-range  accept any signed 32-bit number (-2147483648 to 2147483647)\n"
         "                and give it to the converter as it is: outside 1 to 999999999\n"
         "                its words may be empty or ignore the digits above the millions\n"
@@ -69,8 +79,9 @@ std::string usage() {
         "Options may stand anywhere; of --standard, --classic and --stored the last one\n"
         "counts. --list and --version take no LANGUAGE, FROM or TO.\n"
         "\n"
-        "Exit status: 0 if all went well; 1 if a line of standard input was skipped\n"
-        "(each gets a message) or reading or writing failed; 2 for bad arguments.\n";
+        "Exit status: 0 if all went well; 1 if a line of standard input was skipped or a\n"
+        "text could not be read (each gets a message) or reading or writing failed; 2\n"
+        "for bad arguments.\n";
     return text;
 }
 
@@ -175,11 +186,84 @@ bool readOperand(const char* name, const char* arg, bool fullRange, std::int32_t
     return false;
 }
 
+// What --read reads with: one language or every one, in any form or one.
+struct ReadOptions {
+    const lirvano::Language* language;  // null: every language
+    bool oneForm;
+    lirvano::Form form;
+};
+
+// Writes the readings of one text, "NUMBER<TAB>TEXT" or, for every language,
+// "NUMBER<TAB>CODE<TAB>TEXT" each; or puts why none reads it in message.
+// False when a write failed.
+bool printReading(Output& out, const ReadOptions& options, std::string_view text, bool& read, std::string& message) {
+    char number[16];
+    const auto line = [&](std::int32_t value, const char* code) {
+        const char* end = std::to_chars(number, number + sizeof number, value).ptr;
+        return out.write(std::string_view(number, static_cast<std::size_t>(end - number))) && out.write("\t") &&
+               (code == nullptr || (out.write(code) && out.write("\t"))) && out.write(text) && out.write("\n");
+    };
+    message.clear();
+    if (options.language != nullptr) {
+        const lirvano::ReadResult result = options.oneForm ? lirvano::read(*options.language, text, options.form)
+                                                           : lirvano::read(*options.language, text);
+        read = static_cast<bool>(result);
+        if (read) return line(result.value, nullptr);
+        lirvano::appendReadMessage(message, *options.language, text, result);
+        return true;
+    }
+    lirvano::Reading readings[64];
+    const std::size_t count = std::min(lirvano::readAll(text, readings, std::size(readings)), std::size(readings));
+    read = count > 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (options.oneForm && !lirvano::read(*readings[i].language, text, options.form)) continue;
+        if (!line(readings[i].value, readings[i].language->code)) return false;
+    }
+    if (!read) message = "no language reads it as the words of a number";
+    return true;
+}
+
+// --read over standard input: a message with its line number for each line
+// that none reads; the status then says so.
+int readInput(Output& out, const ReadOptions& options) {
+    StdinSource source{&out};
+    LineReader input(readStdin, &source);
+    const bool flushBeforeMessage = sameFile(STDOUT_FILENO, STDERR_FILENO);
+    const bool lineBuffered = ::isatty(STDOUT_FILENO) == 1;
+    std::uint64_t unread = 0;
+    std::string message;
+    lirvano::tool::Line line;
+    while (input.next(line)) {
+        std::string_view text = line.text;
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        bool read = false;
+        if (line.tooLong) {
+            message = "too long (over " + std::to_string(input.maxLineBytes()) + " bytes)";
+        } else if (!printReading(out, options, text, read, message)) {
+            return writeFailure(out);
+        }
+        if (!read) {
+            ++unread;
+            if (flushBeforeMessage && !out.flush()) return writeFailure(out);
+            std::fprintf(stderr, "lirvano-words: line %llu: %s\n", static_cast<unsigned long long>(line.number),
+                         message.c_str());
+        }
+        if (lineBuffered && !out.flush()) return writeFailure(out);
+    }
+    if (!out.flush()) return writeFailure(out);
+    if (input.readError() != 0) {
+        std::fprintf(stderr, "lirvano-words: read error: %s\n", std::strerror(input.readError()));
+        return Failure;
+    }
+    return unread == 0 ? Success : Failure;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    bool help = false, list = false, showVersion = false, fullRange = false;
+    bool help = false, list = false, showVersion = false, fullRange = false, reading = false, formGiven = false;
     lirvano::Form form = lirvano::Form::Standard;
+    std::string readText;  // --read's TEXT: its arguments joined by blanks
     const char* operands[3] = {};
     int operandCount = 0;
     const char* extraOperand = nullptr;  // said only when it matters
@@ -196,11 +280,13 @@ int main(int argc, char* argv[]) {
             } else if (arg == "--version") {
                 showVersion = true;
             } else if (arg == "--standard") {
-                form = lirvano::Form::Standard;
+                form = lirvano::Form::Standard, formGiven = true;
             } else if (arg == "--classic" || arg == "--unicode") {
-                form = lirvano::Form::Classic;
+                form = lirvano::Form::Classic, formGiven = true;
             } else if (arg == "--stored") {
-                form = lirvano::Form::Stored;
+                form = lirvano::Form::Stored, formGiven = true;
+            } else if (arg == "--read") {
+                reading = true;
             } else if (arg == "--full-range") {
                 fullRange = true;
             } else {
@@ -208,7 +294,10 @@ int main(int argc, char* argv[]) {
             }
             continue;
         }
-        if (operandCount < 3) {
+        if (operandCount >= 1 && reading) {
+            if (operandCount++ > 1) readText += ' ';
+            readText += arg;
+        } else if (operandCount < 3) {
             operands[operandCount++] = argv[i];
         } else if (extraOperand == nullptr) {
             extraOperand = argv[i];
@@ -238,6 +327,23 @@ int main(int argc, char* argv[]) {
     }
 
     if (operandCount == 0) return badArguments("no LANGUAGE given");
+    if (reading) {
+        if (fullRange) return badArguments("--full-range does not go with --read");
+        ReadOptions options{nullptr, formGiven, form};
+        if (std::string_view(operands[0]) != "any") {
+            options.language = lirvano::findLanguage(operands[0]);
+            if (options.language == nullptr)
+                return badArguments("unknown language " + quotedForMessage(operands[0]),
+                                    "'lirvano-words --list' shows them all");
+        }
+        if (operandCount == 1) return readInput(out, options);
+        bool read = false;
+        std::string message;
+        if (!printReading(out, options, readText, read, message) || !out.flush()) return writeFailure(out);
+        if (read) return Success;
+        std::fprintf(stderr, "lirvano-words: %s\n", message.c_str());
+        return Failure;
+    }
     if (extraOperand != nullptr) return badArguments("too many arguments: " + quotedForMessage(extraOperand));
     const lirvano::Language* language = lirvano::findLanguage(operands[0]);
     if (language == nullptr)
