@@ -10,8 +10,8 @@
 from collections.abc import Iterable, Iterator
 from typing import Final, Literal, NamedTuple, SupportsIndex
 
-__all__ = ["spell", "spell_range", "iter_spell_range", "spell_many", "languages", "find_language", "Language", "MIN",
-           "MAX"]
+__all__ = ["spell", "spell_range", "iter_spell_range", "spell_many", "read", "read_any", "languages", "find_language",
+           "Language", "MIN", "MAX"]
 
 __version__: Final[str]
 """The words library's version, "major.minor.patch"."""
@@ -79,6 +79,30 @@ def spell_many(numbers: Iterable[SupportsIndex], lang: str | Language, *, form: 
     >>> import lirvano, array
     >>> lirvano.spell_many(array.array("i", [3, 21]), "de")
     ['drei', 'einundzwanzig']
+    """
+
+def read(text: str, lang: str | Language, *, form: _Form | None = None) -> int:
+    """The number whose words text is in language lang: words back to numbers.
+
+    Any letter case, accents or none, blanks, hyphens or nothing between the
+    parts of a word, commas between groups, the joining words writers put in
+    or leave out; any of the three forms, or only the one form names. Raises
+    ValueError, saying at which character it stops, for a text that is not
+    the words of exactly one number from MIN to MAX.
+
+    >>> import lirvano
+    >>> lirvano.read("vingt-et-un", "fr")
+    21
+    >>> lirvano.read("Twenty One", "en")
+    21
+    """
+
+def read_any(text: str, *, form: _Form | None = None) -> list[tuple[Language, int]]:
+    """Every language that reads text as one number, with that number, in the order of languages().
+
+    >>> import lirvano
+    >>> [(language.code, n) for language, n in lirvano.read_any("tres")]
+    [('da', 60), ('la', 3), ('es', 3)]
     """
 
 def languages() -> list[Language]:

@@ -20,9 +20,11 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -846,6 +848,78 @@ PyObject* iterSpellRange(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
     return reinterpret_cast<PyObject*>(it);
 }
 
+const char* const ReadNames[] = {"text", "lang", "form"};
+const char* const ReadAnyNames[] = {"text", "form"};
+PyObject* ReadInterned[3];
+PyObject* ReadAnyInterned[2];
+
+// The UTF-8 of a str argument (kept by the str itself), or nullptr with
+// TypeError.
+const char* textArgument(const char* function, PyObject* text, Py_ssize_t& size) {
+    if (!PyUnicode_Check(text)) {
+        PyErr_Format(PyExc_TypeError, "%s() argument 'text' must be str, not %.200s", function, Py_TYPE(text)->tp_name);
+        return nullptr;
+    }
+    return PyUnicode_AsUTF8AndSize(text, &size);
+}
+
+// Reading in one form when form is given, else in any.
+bool readOptionalForm(const char* function, PyObject* formValue, bool& oneForm, lirvano::Form& form) {
+    oneForm = formValue != nullptr && formValue != Py_None;
+    return !oneForm || readForm(function, formValue, nullptr, form);
+}
+
+PyObject* readWords(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    PyObject* values[3];
+    if (!readArguments({"read", ReadNames, ReadInterned, 3, 2, 2}, args, nargs, kwnames, values)) return nullptr;
+    Py_ssize_t size = 0;
+    const char* text = textArgument("read", values[0], size);
+    if (text == nullptr) return nullptr;
+    const lirvano::Language* language = readLanguage("read", values[1]);
+    bool oneForm = false;
+    lirvano::Form form{};
+    if (language == nullptr || !readOptionalForm("read", values[2], oneForm, form)) return nullptr;
+    const std::string_view words(text, static_cast<std::size_t>(size));
+    const lirvano::ReadResult result =
+        oneForm ? lirvano::read(*language, words, form) : lirvano::read(*language, words);
+    if (result) return PyLong_FromLong(result.value);
+    // Python counts characters, not bytes: the message says where in its terms.
+    std::string message = lirvano::readMessage(*language, words, result);
+    constexpr std::string_view AtByte = "at byte ";
+    const std::size_t colon = message.find(':');
+    if (message.compare(0, AtByte.size(), AtByte) == 0 && colon != std::string::npos) {
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < result.offset && i < words.size(); ++i)
+            characters += (static_cast<unsigned char>(words[i]) & 0xC0) != 0x80;
+        message.replace(0, colon, "at character " + std::to_string(characters));
+    }
+    PyErr_SetString(PyExc_ValueError, message.c_str());
+    return nullptr;
+}
+
+PyObject* readAny(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    PyObject* values[2];
+    if (!readArguments({"read_any", ReadAnyNames, ReadAnyInterned, 2, 1, 1}, args, nargs, kwnames, values))
+        return nullptr;
+    Py_ssize_t size = 0;
+    const char* text = textArgument("read_any", values[0], size);
+    bool oneForm = false;
+    lirvano::Form form{};
+    if (text == nullptr || !readOptionalForm("read_any", values[1], oneForm, form)) return nullptr;
+    const std::string_view words(text, static_cast<std::size_t>(size));
+    lirvano::Reading readings[64];
+    const std::size_t count = std::min(lirvano::readAll(words, readings, std::size(readings)), std::size(readings));
+    PyObject* list = PyList_New(0);
+    for (std::size_t i = 0; list != nullptr && i < count; ++i) {
+        if (oneForm && !lirvano::read(*readings[i].language, words, form)) continue;
+        PyObject* pair = Py_BuildValue("(Oi)", PyTuple_GET_ITEM(LanguageRows, readings[i].language->row),
+                                       static_cast<int>(readings[i].value));
+        if (pair == nullptr || PyList_Append(list, pair) < 0) Py_CLEAR(list);
+        Py_XDECREF(pair);
+    }
+    return list;
+}
+
 PyObject* listLanguages(PyObject*, PyObject*) { return PySequence_List(LanguageRows); }
 
 PyObject* findLanguage(PyObject*, PyObject* name) {
@@ -937,6 +1011,39 @@ PyMethodDef Functions[] = {
      ">>> import lirvano\n"
      ">>> lirvano.spell_many([3, 1000, 21], 'de')\n"
      "['drei', 'eintausend', 'einundzwanzig']"},
+    {"read", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(readWords)), METH_FASTCALL | METH_KEYWORDS,
+     "read($module, /, text, lang, *, form=None)\n--\n\n"
+     "The number whose words text is in language lang, as an int: words back\n"
+     "to numbers.\n\n"
+     "text: a str, in any letter case, with or without accents, with blanks,\n"
+     "  hyphens or nothing between the parts of a word, with commas between\n"
+     "  the groups, and with or without the joining words writers put in or\n"
+     "  leave out ('and', 'og'); in any of the three forms spell() writes.\n"
+     "lang: as for spell().\n"
+     "form: None (default) to read any form, or 'standard', 'classic' or\n"
+     "  'stored' to read only the words of that form.\n\n"
+     "Raises ValueError for a text that is not the words of exactly one\n"
+     "number from 1 to 999,999,999, saying at which character the first word\n"
+     "that does not fit begins; TypeError for a text that is not a str;\n"
+     "LookupError for a language name that names none.\n\n"
+     ">>> import lirvano\n"
+     ">>> lirvano.read('vingt-et-un', 'fr')\n"
+     "21\n"
+     ">>> lirvano.read('EINUNDZWANZIG', 'de')\n"
+     "21\n"
+     ">>> lirvano.read('twenty twenty', 'en')\n"
+     "Traceback (most recent call last):\n"
+     "  ...\n"
+     "ValueError: at character 7: 'twenty' does not fit there in the English words of a number from 1 to "
+     "999999999"},
+    {"read_any", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(readAny)), METH_FASTCALL | METH_KEYWORDS,
+     "read_any($module, /, text, *, form=None)\n--\n\n"
+     "Every language that reads text as the words of exactly one number, as a\n"
+     "list of (Language, int) in the order of languages(); [] when none does.\n\n"
+     "text, form: as for read().\n\n"
+     ">>> import lirvano\n"
+     ">>> [(language.code, n) for language, n in lirvano.read_any('tres')]\n"
+     "[('da', 60), ('la', 3), ('es', 3)]"},
     {"languages", listLanguages, METH_NOARGS,
      "languages($module, /)\n--\n\n"
      "Every language, in the order of Lirvano's language chooser, as a list of\n"
@@ -966,8 +1073,9 @@ PYBIND11_MODULE(lirvano, m) {
         "spell(number, lang) spells one number; spell_range(start, stop, lang) a\n"
         "whole range at once, iter_spell_range(start, stop, lang) the same a few\n"
         "hundred at a time, and spell_many(numbers, lang) any numbers (a list, a\n"
-        "numpy array); languages() lists the languages, find_language() looks\n"
-        "one up. Every language spells the numbers MIN ... MAX (1 ...\n"
+        "numpy array); read(text, lang) reads words back to their number, and\n"
+        "read_any(text) in every language; languages() lists the languages,\n"
+        "find_language() looks one up. Every language spells the numbers MIN ... MAX (1 ...\n"
         "999,999,999), in one of three forms: form='standard' (the default),\n"
         "'classic' or 'stored'. __version__ is the words library's version. Any\n"
         "function may be called from any thread.";
@@ -998,7 +1106,8 @@ PYBIND11_MODULE(lirvano, m) {
     LanguageRows = rows.inc_ref().ptr();
 
     bool interned = internNames(SpellNames, SpellInterned, 4) && internNames(RangeNames, RangeInterned, 5) &&
-                    internNames(OldRangeNames, OldRangeInterned, 5) && internNames(ManyNames, ManyInterned, 4);
+                    internNames(OldRangeNames, OldRangeInterned, 5) && internNames(ManyNames, ManyInterned, 4) &&
+                    internNames(ReadNames, ReadInterned, 3) && internNames(ReadAnyNames, ReadAnyInterned, 2);
     for (FormName& name : FormNames) {
         name.interned = interned ? PyUnicode_InternFromString(name.text) : nullptr;
         interned = name.interned != nullptr;
@@ -1010,8 +1119,8 @@ PYBIND11_MODULE(lirvano, m) {
     m.attr("MAX") = MaxNumber;
     m.attr("__version__") = lirvano::version();
     py::list names;
-    for (const char* name : {"spell", "spell_range", "iter_spell_range", "spell_many", "languages", "find_language",
-                             "Language", "MIN", "MAX"})
+    for (const char* name : {"spell", "spell_range", "iter_spell_range", "spell_many", "read", "read_any", "languages",
+                             "find_language", "Language", "MIN", "MAX"})
         names.append(name);
     m.attr("__all__") = names;
 }

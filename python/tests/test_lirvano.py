@@ -442,6 +442,51 @@ class AgainstTheTool(unittest.TestCase):
                     self.assertEqual(lirvano.spell_many(numbers, code, form=form), expected)
 
 
+class Reading(unittest.TestCase):
+    """read() and read_any() against the tool's --read and against spell(): every form reads back."""
+
+    def test_round_trip_every_row_and_form(self):
+        numbers = [1, 21, 101, 1000, 1001, 21000, 100000, 1000000, 2000000, 123456789, 999999999]
+        for language in lirvano.languages():
+            for form in FORMS:
+                with self.subTest(code=language.code, form=form):
+                    for n in numbers:
+                        words = lirvano.spell(n, language, form=form)
+                        self.assertEqual(lirvano.read(words, language), n)
+                        self.assertEqual(lirvano.read(words, language.code, form=form), n)
+                        self.assertIn((language, n), lirvano.read_any(words))
+
+    def test_forgiving_and_strict(self):
+        cases = [
+            ("EINUNDZWANZIG", "de", 21), ("двадцать  один", "ru", 21), ("ДВАДЦАТЬ ОДИН", "ru", 21),
+            ("vingt-et-un", "fr", 21), ("vingt et un", "fr", 21), ("one hundred and one", "en", 101),
+            ("\tTwenty-One\u00a0", "en", 21), ("dwadziescia jeden", "pl", 21),
+        ]
+        for text, code, n in cases:
+            with self.subTest(text=text):
+                self.assertEqual(lirvano.read(text, code), n)
+                self.assertEqual(tool("--read", code, text), f"{n}\t{text}\n".encode())
+        refused = [("twenty twenty", "en", 7), ("one one", "en", 4), ("", "en", 0), ("21", "en", 0),
+                   ("zwanzg", "de", 0), ("двадцать двадцать", "ru", 9)]
+        for text, code, at in refused:
+            with self.subTest(text=text):
+                with self.assertRaisesRegex(ValueError, f"^at character {at}\\b" if text else "."):
+                    lirvano.read(text, code)
+
+    def test_arguments(self):
+        self.assertEqual(lirvano.read(text="один", lang="ru"), 1)
+        with self.assertRaises(TypeError):
+            lirvano.read(b"one", "en")
+        with self.assertRaises(LookupError):
+            lirvano.read("one", "xx")
+        with self.assertRaises(ValueError):
+            lirvano.read("one", "en", form="other")
+        with self.assertRaises(ValueError):
+            lirvano.read("万万", "ja", form="standard")
+        self.assertEqual(lirvano.read("万万", "ja", form="classic"), 100000000)
+        self.assertEqual(lirvano.read_any("no such words"), [])
+
+
 class Languages(unittest.TestCase):
     def test_languages_are_the_tools(self):
         listed = tool("--list").decode().splitlines()
