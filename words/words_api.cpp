@@ -62,8 +62,17 @@ inline void checkRange(std::int32_t n) {
     if (n < minNumber || n > maxNumber) throwOutOfRange(n);
 }
 
-// A row's tables in real letters: decoded, then respelled, once; a number's
-// words are then copies as usual.
+// Whether a row's stored tables hold two blanks in a row in a text, which
+// its real letters do not.
+bool holdsBlankRuns(const PieceTables& tables) {
+    for (std::size_t i = 0; i < tables.count; ++i)
+        for (std::size_t k = 0; k < tables.first[i].size(); ++k)
+            if (tables.first[i][static_cast<std::int64_t>(k)].find(u"  ") != std::u16string_view::npos) return true;
+    return false;
+}
+
+// A row's tables in real letters: decoded, respelled and with single blanks,
+// once; a number's words are then copies as usual.
 PieceTable realLetters(const LanguageRow& language, const PieceTable& stored) {
     std::u16string decoded;
     std::size_t chars = 0;
@@ -74,6 +83,9 @@ PieceTable realLetters(const LanguageRow& language, const PieceTable& stored) {
             decoded.assign(stored[k]);
             decodeInPlace(language.decoding, decoded);
             appendRespelled(text, language.respellings, decoded);
+            text.erase(
+                std::unique(text.begin(), text.end(), [](char16_t a, char16_t b) { return a == u' ' && b == u' '; }),
+                text.end());
         },
         stored.uses(), chars + chars / 8);
 }
@@ -89,12 +101,19 @@ const PieceWords& pieceWordsOf(const LanguageRow& language, Form form) {
     return form == Form::Standard && language.standard != nullptr ? *language.standard : *language.classic;
 }
 
+// Whether a row's classic words are its stored texts as they are.
+bool classicAsStored(const LanguageRow& language) {
+    return language.decoding == nullptr && language.respellings == nullptr &&
+           !holdsBlankRuns(language.classic->tables());
+}
+
 // Where a row's words in a form are the very texts of another form, which
-// then serves both: the classic words of rows stored in real letters are the
-// stored ones, and standard words a row has none of its own are the classic ones.
+// then serves both: the classic words of rows stored in real letters with
+// single blanks are the stored ones, and standard words a row has none of its
+// own are the classic ones.
 std::optional<Form> sameTextsAs(std::size_t row, Form form) {
     const LanguageRow& language = LanguageTable[row];
-    if (form == Form::Classic && language.decoding == nullptr && language.respellings == nullptr) return Form::Stored;
+    if (form == Form::Classic && classicAsStored(language)) return Form::Stored;
     if (form == Form::Standard && language.standard == nullptr) return Form::Classic;
     return std::nullopt;
 }
@@ -109,7 +128,8 @@ struct Pieces {
 };
 
 // Whether words put together from these tables may hold two blanks in a row:
-// a text holds them, or one text may end in a blank and another begin with one.
+// a text holds them, or one text may end in a blank and another begin with one
+// (the texts of real letters themselves have single blanks).
 template <class Char>
 bool mayHoldBlankRuns(const BasicPieceTable<Char>* tables, std::size_t count) {
     bool starts = false, ends = false;
@@ -142,7 +162,7 @@ Pieces<Char> piecesOf(std::size_t row, Form form) {
             const PieceTable& stored = source.first[i];
             if (!decode) {
                 made.owned.push_back(stored.utf8(nullptr));
-            } else if (language.respellings == nullptr) {
+            } else if (language.respellings == nullptr && !holdsBlankRuns(source)) {
                 made.owned.push_back(stored.utf8(language.decoding));
             } else {
                 made.owned.push_back(realLetters(language, stored).utf8(nullptr));
