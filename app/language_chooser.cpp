@@ -1,5 +1,6 @@
 #include "language_chooser.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -28,12 +29,22 @@ void LanguageChooser::resizeEvent(QResizeEvent* event) {
     arrangeButtons();
 }
 
+namespace {
+constexpr int Below = 4;  // the room under the last button
+}  // namespace
+
+// Each button's caption needs its letters' height (the font's pixel size) and
+// a pixel; the line spacing between them can go on a small screen.
+int LanguageChooser::leastHeight() const {
+    return QFontMetrics(font()).height() + 2 + count() * (QFontInfo(font()).pixelSize() + 1) + Below;
+}
+
 // The buttons share the room under the caption evenly.
 void LanguageChooser::arrangeButtons() {
     if (buttons_.empty()) return;
     const int top = QFontMetrics(font()).height() + 2;
     const int left = 6;
-    const int room = height() - top - 4;
+    const int room = height() - top - Below;
     const int step = std::max(1, room / count());
     for (int i = 0; i < count(); ++i)
         buttons_[static_cast<std::size_t>(i)]->setGeometry(left, top + i * step, width() - left - 2, step);

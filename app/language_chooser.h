@@ -19,6 +19,8 @@ public:
     QRadioButton* button(int row) const { return buttons_[static_cast<std::size_t>(row)]; }
     int currentRow() const { return group_.checkedId(); }
     void setCurrentRow(int row);
+    // The least height at which every caption still shows whole.
+    int leastHeight() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

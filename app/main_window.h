@@ -27,21 +27,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    QLineEdit* fromEdit = nullptr;
-    QLineEdit* toEdit = nullptr;
-    QPushButton* showButton = nullptr;
-    LanguageChooser* languageChooser = nullptr;
-    RunList* wordsList = nullptr;  // the numbers in words
-    QLabel* fromLabel = nullptr;
-    QLabel* toLabel = nullptr;
-    RunList* digitsList = nullptr;             // the numbers in digits
-    QLabel* noticeLabel = nullptr;             // the range's limits, in red
-    QLabel* timeLabel = nullptr;               // the time of the last run
-    RunModel* run = nullptr;                   // what both lists show
-    QItemSelectionModel* selection = nullptr;  // what both lists select
-
     // Shows the window with its frame centred on the screen, or, on a screen
-    // smaller than the window, with its title bar at the top left.
+    // smaller than the window, as large as the screen holds (not below
+    // leastSize()) with its title bar at the top left.
     void showCentred();
 
     // The run: fills both lists with the chosen range in the chosen language.
@@ -63,20 +51,43 @@ public:
     // the process would live on without a window.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+    // The window's parts, each named (QObject::objectName) as its member here
+    // without the underscore: for tests and benchmarks, which reach them by
+    // name (window_parts.h).
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLineEdit* fromEdit_ = nullptr;
+    QLineEdit* toEdit_ = nullptr;
+    QPushButton* showButton_ = nullptr;
+    LanguageChooser* languageChooser_ = nullptr;
+    RunList* wordsList_ = nullptr;  // the numbers in words
+    QLabel* fromLabel_ = nullptr;
+    QLabel* toLabel_ = nullptr;
+    RunList* digitsList_ = nullptr;             // the numbers in digits
+    QLabel* noticeLabel_ = nullptr;             // the range's limits, in red
+    QLabel* timeLabel_ = nullptr;               // the time of the last run
+    RunModel* run_ = nullptr;                   // what both lists show
+    QItemSelectionModel* selection_ = nullptr;  // what both lists select
+
     void coupleScrolling();
     void createActions();
     void setTexts();
     void layOut();
     void shareRowHeight();
-    void moveToCentre();
+    QMargins expectedFrame();
+    void fitToScreen(const QMargins& frame);
+    void moveToCentre(const QMargins& frame);
+    // The least size at which every control stays whole and the lists show a few rows.
+    QSize leastSize() const;
     // Enables each menu entry that has something to work on.
     void updateActions();
+    // Shows the run's time, and names it so for screen readers.
+    void setTime(const QString& time);
 
     QAction* copyAction_ = nullptr;
     QAction* copyAllAction_ = nullptr;

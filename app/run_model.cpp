@@ -8,6 +8,8 @@ namespace lirvano {
 void RunModel::fill(const Language& language, std::int32_t from, std::int32_t to) {
     beginResetModel();
     language_ = &language;
+    const ScriptFont* font = scriptFontOf(language.code);
+    shownInstead_ = font != nullptr ? &lirvano::shownInstead(*font) : nullptr;
     first_ = from;
     stored_.clear();
     ends_.clear();
@@ -28,21 +30,46 @@ std::string_view RunModel::storedWords(int row) const {
     return std::string_view(stored_).substr(begin, ends_[i] - begin);
 }
 
+namespace {
+
+char16_t* begin(QString& text) { return reinterpret_cast<char16_t*>(text.data()); }
+
+// Appends n's Classic words to text, written as UTF-16 into its own buffer.
+void appendReadableWords(QString& text, const Language& language, std::int32_t n) {
+    const qsizetype at = text.size();
+    text.resize(at + static_cast<qsizetype>(maxWordsBytes));
+    const Utf16WordsResult written =
+        writeWordsUtf16(begin(text) + at, begin(text) + text.size(), language, n, Form::Classic);
+    text.truncate(written.ptr - begin(text));
+}
+
+}  // namespace
+
 QString RunModel::readableWords(int row) const {
-    return QString::fromStdString(spell(*language_, number(row), Form::Classic));
+    QString words;
+    appendReadableWords(words, *language_, number(row));
+    return words;
+}
+
+QString RunModel::shownWords(int row) const {
+    const std::string_view words = storedWords(row);
+    QString shown = QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+    if (shownInstead_ != nullptr)
+        for (const ShownInstead& entry : *shownInstead_) shown.replace(QChar(entry.stored), QChar(entry.shown));
+    return shown;
 }
 
 QString RunModel::rowsAsText(int first, int last) const {
-    std::string text;
+    QString text;
     for (int row = std::max(first, 0); row <= last && row < rows(); ++row) {
         char digits[12];
         const auto written = std::to_chars(digits, digits + sizeof digits, number(row));
-        text.append(digits, written.ptr);
-        text += '\t';
-        appendWords(text, *language_, number(row), Form::Classic);
-        text += '\n';
+        for (const char* digit = digits; digit != written.ptr; ++digit) text += QLatin1Char(*digit);
+        text += QLatin1Char('\t');
+        appendReadableWords(text, *language_, number(row));
+        text += QLatin1Char('\n');
     }
-    return QString::fromStdString(text);
+    return text;
 }
 
 int RunModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows(); }
@@ -67,14 +94,8 @@ QVariant RunModel::data(const QModelIndex& index, int role) const {
         }
     }
     switch (role) {
-    case Qt::DisplayRole: {
-        const std::string_view words = storedWords(index.row());
-        QString shown = QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
-        // Qt draws the soft hyphen as nothing; the script font draws the letter
-        // it stands for at U+0161 too, so the list shows it there.
-        shown.replace(QChar(0x00AD), QChar(0x0161));
-        return shown;
-    }
+    case Qt::DisplayRole:
+        return shownWords(index.row());
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         return readableWords(index.row());

@@ -12,6 +12,8 @@
 
 #include <lirvano/words.h>
 
+#include "script_fonts.h"
+
 namespace lirvano {
 
 class RunModel : public QAbstractTableModel {
@@ -31,8 +33,12 @@ public:
     // The words as stored: the converter's own text, blanks kept, in the
     // transliteration of a script font where the language has one.
     std::string_view storedWords(int row) const;
-    // The words as they read: real letters, without outer blanks.
+    // The words as they read: real letters, without outer blanks (the
+    // library's Classic form, whatever its default).
     QString readableWords(int row) const;
+    // The words as the words list draws them in the row's script font: the
+    // stored letters, each the font's map shows in another's stead replaced.
+    QString shownWords(int row) const;
     // Rows first ... last as "digits<TAB>words<LF>", the words as they read:
     // what Copy puts on the clipboard and Save writes.
     QString rowsAsText(int first, int last) const;
@@ -52,6 +58,7 @@ public:
 
 private:
     const Language* language_ = nullptr;
+    const std::vector<ShownInstead>* shownInstead_ = nullptr;  // of the language's script font
     std::int32_t first_ = 0;
     std::string stored_;               // every row's stored words, one after another
     std::vector<std::uint32_t> ends_;  // where each row's words end in stored_

@@ -1,5 +1,6 @@
 #include "script_fonts.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QtGlobal>
 
@@ -7,12 +8,46 @@
 
 namespace lirvano {
 
-const std::array<ScriptFont, 4> ScriptFonts = {{
-    {"Orvik05r", ":/fonts/Orvik05r.ttf"},
-    {"Orvik05x", ":/fonts/Orvik05x.ttf"},
-    {"Orvik05g", ":/fonts/Orvik05g.ttf"},
-    {"Orvik08b", ":/fonts/Orvik08b.ttf"},
-}};
+namespace {
+
+// The shown_hex column of a map file: a header line of column names, then
+// TAB-separated columns, hex code points in the first and in shown_hex.
+std::vector<ShownInstead> readShownInstead(const char* mapFile) {
+    std::vector<ShownInstead> entries;
+    QFile file(QString::fromLatin1(mapFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("lirvano: cannot read the font map %s", mapFile);
+        return entries;
+    }
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const qsizetype column = lines.value(0).trimmed().split('\t').indexOf("shown_hex");
+    if (column < 0) return entries;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].trimmed().split('\t');
+        if (fields.size() <= column || fields[0].startsWith('#')) continue;
+        bool storedOk = false;
+        bool shownOk = false;
+        const uint stored = fields[0].toUInt(&storedOk, 16);
+        const uint shown = fields[column].toUInt(&shownOk, 16);
+        if (storedOk && shownOk && stored <= 0xFFFF && shown <= 0xFFFF)
+            entries.push_back({static_cast<char16_t>(stored), static_cast<char16_t>(shown)});
+    }
+    return entries;
+}
+
+}  // namespace
+
+const std::vector<ShownInstead>& shownInstead(const ScriptFont& font) {
+    static std::array<std::vector<ShownInstead>, ScriptFonts.size()> entries;
+    static std::array<bool, ScriptFonts.size()> read{};
+    std::size_t i = 0;  // by its family: the font may be a copy of the table's entry
+    while (i + 1 < ScriptFonts.size() && std::strcmp(ScriptFonts[i].family, font.family) != 0) ++i;
+    if (!read[i]) {
+        entries[i] = readShownInstead(font.map);
+        read[i] = true;
+    }
+    return entries[i];
+}
 
 FontDatabase FontDatabase::qt() {
     FontDatabase database;

@@ -29,6 +29,7 @@
 
 #include "language_fonts.h"
 #include "main_window.h"
+#include "window_parts.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ void Settle() {
 void Prepare(lirvano::MainWindow& form, int row) {
     form.showCentred();
     QApplication::processEvents();
-    form.languageChooser->setCurrentRow(row);
-    form.fromEdit->setText(QStringLiteral("1"));
-    form.toEdit->setText(QString::number(Rows));
+    parts(form).languageChooser->setCurrentRow(row);
+    parts(form).fromEdit->setText(QStringLiteral("1"));
+    parts(form).toEdit->setText(QString::number(Rows));
     form.showNumbers();  // the converter's tables and the lists' first layout
     Settle();
 }
@@ -61,7 +62,7 @@ void WindowRun(benchmark::State& state) {
         Settle();  // let the lists lay out and paint, as they would
         state.ResumeTiming();
     }
-    state.counters["rows"] = static_cast<double>(form.run->rows());
+    state.counters["rows"] = static_cast<double>(parts(form).run->rows());
 }
 
 // What the run keeps, without the lists: the stored words of 1 ... Rows in one

@@ -76,6 +76,7 @@
 #include "main_window.h"
 #include "testing.h"
 #include "translations.h"
+#include "window_parts.h"
 
 namespace {
 
@@ -646,15 +647,15 @@ private:
     void Memory() {
         Settle();
         const double idle = ResidentMb("self");
-        form_.languageChooser->setCurrentRow(row_);
-        form_.fromEdit->setText(QStringLiteral("1"));
-        form_.toEdit->setText(QStringLiteral("25000"));
+        parts(form_).languageChooser->setCurrentRow(row_);
+        parts(form_).fromEdit->setText(QStringLiteral("1"));
+        parts(form_).toEdit->setText(QStringLiteral("25000"));
         form_.showNumbers();
         Settle();
         form_.repaint();
         const double after = ResidentMb("self");
         std::printf("row=%d idle_mb=%.2f after_mb=%.2f difference_mb=%.2f rows=%d\n", row_, idle, after, after - idle,
-                    form_.run->rows());
+                    parts(form_).run->rows());
         std::fflush(stdout);
         QApplication::quit();
     }

@@ -18,6 +18,7 @@
 
 #include "language_fonts.h"
 #include "main_window.h"
+#include "window_parts.h"
 
 namespace {
 
@@ -64,13 +65,13 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= runs; ++i) {
         const Range& range = Ranges[i % 4];
-        form.languageChooser->setCurrentRow(i % static_cast<int>(lirvano::languages().size()));
-        form.fromEdit->setText(QString::fromLatin1(range.from));
-        form.toEdit->setText(QString::fromLatin1(range.to));
+        parts(form).languageChooser->setCurrentRow(i % static_cast<int>(lirvano::languages().size()));
+        parts(form).fromEdit->setText(QString::fromLatin1(range.from));
+        parts(form).toEdit->setText(QString::fromLatin1(range.to));
         form.showNumbers();
         QApplication::processEvents();  // let the lists lay out and paint, as they would
-        if (form.run->rows() != 25000 || form.digitsList->model()->rowCount() != 25000) {
-            std::fprintf(stderr, "run %d listed %d rows, not 25000\n", i, form.run->rows());
+        if (parts(form).run->rows() != 25000 || parts(form).digitsList->model()->rowCount() != 25000) {
+            std::fprintf(stderr, "run %d listed %d rows, not 25000\n", i, parts(form).run->rows());
             return 1;
         }
         if (i == 1 || i % 100 == 0 || i == runs) {

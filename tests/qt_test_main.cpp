@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "language_fonts.h"
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

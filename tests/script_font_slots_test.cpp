@@ -17,6 +17,7 @@
 #include "language_fonts.h"
 #include "main_window.h"
 #include "script_fonts.h"
+#include "window_parts.h"
 
 namespace lirvano {
 namespace {
@@ -143,12 +144,12 @@ TEST(ScriptFontsInTheWindow, AreRegisteredForTheFirstRunWithoutAnyActivation) {
     scriptFonts().removeRegistered();  // as a closed window leaves them
     ASSERT_FALSE(QFontDatabase::families().contains("Orvik05r"));
     MainWindow window;  // never shown, never activated
-    window.languageChooser->setCurrentRow(0);
-    window.fromEdit->setText("1");
-    window.toEdit->setText("3");
+    parts(window).languageChooser->setCurrentRow(0);
+    parts(window).fromEdit->setText("1");
+    parts(window).toEdit->setText("3");
     window.showNumbers();
     EXPECT_TRUE(QFontDatabase::families().contains("Orvik05r"));
-    EXPECT_EQ(QFontInfo(window.wordsList->font()).family().toStdString(), "Orvik05r");
+    EXPECT_EQ(QFontInfo(parts(window).wordsList->font()).family().toStdString(), "Orvik05r");
 }
 
 // The real thing: each row's list shows in its own font, a script font itself
@@ -160,8 +161,8 @@ TEST(ScriptFontsInTheWindow, EachRowShowsInItsOwnFont) {
     };
     MainWindow window;
     window.showCentred();
-    window.fromEdit->setText("1");
-    window.toEdit->setText("3");
+    parts(window).fromEdit->setText("1");
+    parts(window).toEdit->setText("3");
     for (const Language& language : languages()) {
         SCOPED_TRACE(language.code);
         // Verdana by the name of what stands for it here.
@@ -169,26 +170,27 @@ TEST(ScriptFontsInTheWindow, EachRowShowsInItsOwnFont) {
         ExpectedFont expected{language.code, ordinary.c_str(), 10};
         for (const ExpectedFont& e : scriptRows)
             if (std::string(e.code) == language.code) expected = e;
-        window.languageChooser->setCurrentRow(language.row);
+        parts(window).languageChooser->setCurrentRow(language.row);
         window.showNumbers();
-        EXPECT_EQ(window.wordsList->font().family().toStdString(), expected.family);
-        EXPECT_EQ(window.wordsList->font().pointSize(), expected.pointSize);
+        EXPECT_EQ(parts(window).wordsList->font().family().toStdString(), expected.family);
+        EXPECT_EQ(parts(window).wordsList->font().pointSize(), expected.pointSize);
         if (std::string(expected.family) != ordinary) {
-            EXPECT_EQ(QFontInfo(window.wordsList->font()).family().toStdString(), expected.family);
+            EXPECT_EQ(QFontInfo(parts(window).wordsList->font()).family().toStdString(), expected.family);
         }
     }
 }
 
 TEST(ScriptFontsInTheWindow, TheSoftHyphenShowsAsTheLetterItStandsFor) {
     MainWindow window;
-    window.languageChooser->setCurrentRow(findLanguage("cs")->row);
-    window.fromEdit->setText("6");
-    window.toEdit->setText("6");
+    parts(window).languageChooser->setCurrentRow(findLanguage("cs")->row);
+    parts(window).fromEdit->setText("6");
+    parts(window).toEdit->setText("6");
     window.showNumbers();
-    ASSERT_EQ(window.run->rows(), 1);
-    const std::string_view stored = window.run->storedWords(0);
+    ASSERT_EQ(parts(window).run->rows(), 1);
+    const std::string_view stored = parts(window).run->storedWords(0);
     ASSERT_EQ(stored.substr(0, 2), "\xC2\xAD");  // the run keeps the converter's text
-    const QString shown = window.wordsList->model()->index(0, window.wordsList->modelColumn()).data().toString();
+    const QString shown =
+        parts(window).wordsList->model()->index(0, parts(window).wordsList->modelColumn()).data().toString();
     EXPECT_EQ(shown.at(0), QChar(0x0161));
     EXPECT_EQ(shown.mid(1), QString::fromUtf8(stored.substr(2).data(), static_cast<qsizetype>(stored.size() - 2)));
 }

@@ -1,8 +1,8 @@
-// Checks the four script fonts, as the program holds them in its resources,
-// against the project's map files and the fonts their outlines were taken from.
+// Checks the script fonts of the window's table (script_fonts.h), as the
+// program holds them and their map files in its resources, against the map
+// files and the fonts their outlines were taken from.
 //
 // Compile definitions (string literals):
-//   LIRVANO_FONT_DIR     the resources/fonts folder (the map files)
 //   DEJAVU_SANS_PATH     DejaVuSans.ttf
 //   DROID_FALLBACK_PATH  DroidSansFallbackFull.ttf
 
@@ -18,14 +18,16 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
 #include <string>
 
-#ifndef LIRVANO_FONT_DIR
-#error "LIRVANO_FONT_DIR must name the resources/fonts folder"
-#endif
+#include <lirvano/words.h>
+
+#include "script_fonts.h"
+
 #ifndef DEJAVU_SANS_PATH
 #define DEJAVU_SANS_PATH "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 #endif
@@ -33,27 +35,19 @@
 #define DROID_FALLBACK_PATH "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
 #endif
 
+namespace lirvano {
+void PrintTo(const ScriptFont& font, std::ostream* os) { *os << font.family; }
+}  // namespace lirvano
+
 namespace {
 
-struct ScriptFontCase {
-    const char* family;   // exact family name, and the name of its file in the resources
-    const char* mapFile;  // the project's map file for this font
-};
+using ScriptFontCase = lirvano::ScriptFont;
 
-void PrintTo(const ScriptFontCase& c, std::ostream* os) { *os << c.family; }
-
-const ScriptFontCase kFonts[] = {
-    {"Orvik05r", "orvik05r.tsv"},
-    {"Orvik05x", "orvik05x.tsv"},
-    {"Orvik05g", "orvik05g.tsv"},
-    {"Orvik08b", "orvik08b.tsv"},
-};
-
-QString fontDir() { return QString::fromUtf8(LIRVANO_FONT_DIR); }
-
-// Reads a map file: a header line, then "source_hex<TAB>target_hex<TAB>languages".
-// Empty lines and lines starting with '#' are skipped. Returns source -> target;
-// on a malformed file returns an empty map and sets *error.
+// Reads a map file: a header line, then "source_hex<TAB>target_hex<TAB>languages",
+// and where Qt would not draw the source, a fourth column: the code point the
+// window shows in its stead, drawn as the same target. Empty lines and lines
+// starting with '#' are skipped. Returns each drawn code point -> target; on a
+// malformed file returns an empty map and sets *error.
 std::map<char32_t, char32_t> readMap(const QString& path, std::string* error) {
     std::map<char32_t, char32_t> result;
     QFile file(path);
@@ -71,14 +65,17 @@ std::map<char32_t, char32_t> readMap(const QString& path, std::string* error) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
-        bool okSource = false, okTarget = false;
+        bool okSource = false, okTarget = false, okShown = true;
         const uint source = fields.value(0).toUInt(&okSource, 16);
         const uint target = fields.value(1).toUInt(&okTarget, 16);
-        if (fields.size() != 3 || !okSource || !okTarget || result.count(source) != 0) {
+        const uint shown = fields.size() == 4 ? fields[3].toUInt(&okShown, 16) : source;
+        if (fields.size() < 3 || fields.size() > 4 || !okSource || !okTarget || !okShown || result.count(source) != 0 ||
+            (shown != source && result.count(shown) != 0)) {
             *error = "bad line " + std::to_string(i + 1) + " in " + path.toStdString();
             return {};
         }
         result[source] = target;
+        result[shown] = target;
     }
     return result;
 }
@@ -126,7 +123,7 @@ protected:
     void SetUp() override {
         const ScriptFontCase& c = GetParam();
         // The program registers its fonts from its resources, :/fonts/NAME.ttf.
-        QFile resource(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(c.family)));
+        QFile resource(QString::fromLatin1(c.file));
         ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << "no resource for " << c.family;
         fontData_ = resource.readAll();
         ASSERT_FALSE(fontData_.isEmpty()) << "empty resource for " << c.family;
@@ -143,9 +140,9 @@ protected:
         ASSERT_TRUE(droid_.isValid()) << "cannot load " << DROID_FALLBACK_PATH;
 
         std::string error;
-        map_ = readMap(fontDir() + QLatin1Char('/') + QLatin1String(c.mapFile), &error);
+        map_ = readMap(QString::fromLatin1(c.map), &error);
         ASSERT_TRUE(error.empty()) << error;
-        ASSERT_FALSE(map_.empty()) << c.mapFile << " has no rows";
+        ASSERT_FALSE(map_.empty()) << c.map << " has no rows";
     }
 
     // Compares the embedded glyph of `source` with the glyph of `target` in
@@ -201,6 +198,47 @@ TEST_P(ScriptFontTest, EveryMappedCodePointIsDrawnAsItsTargetLetter) {
     for (const auto& [source, target] : map_) expectDrawnAs(source, target);
 }
 
+// What the words list shows in a stored letter's stead is drawn as that letter.
+TEST_P(ScriptFontTest, EveryCodePointShownInsteadIsDrawnAsTheStoredOnesLetter) {
+    for (const lirvano::ShownInstead& entry : lirvano::shownInstead(GetParam())) {
+        ASSERT_EQ(map_.count(entry.stored), 1u);
+        expectDrawnAs(entry.shown, map_.at(entry.stored));
+    }
+}
+
+TEST(ScriptFontMaps, TheSoftHyphenOfCzechAndSorbianIsShownAsTheLetterItStandsFor) {
+    const lirvano::ScriptFont* font = lirvano::scriptFontOf("cs");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font, lirvano::scriptFontOf("hsb"));
+    const std::vector<lirvano::ShownInstead>& shown = lirvano::shownInstead(*font);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].stored, u'\u00AD');
+    EXPECT_EQ(shown[0].shown, u'\u0161');
+    for (const char* code : {"ru", "el", "ja"})
+        EXPECT_TRUE(lirvano::shownInstead(*lirvano::scriptFontOf(code)).empty());
+}
+
+// The table names its rows by code: each names one of the library's rows, once.
+TEST(ScriptFontMaps, EveryRowOfTheTableIsALanguageOfTheLibrary) {
+    std::map<std::string, int> fonts;
+    for (const lirvano::ScriptFont& font : lirvano::ScriptFonts) {
+        std::string codes(font.codes);
+        for (std::size_t at = 0; at <= codes.size();) {
+            const std::size_t blank = std::min(codes.find(' ', at), codes.size());
+            ++fonts[codes.substr(at, blank - at)];
+            at = blank + 1;
+        }
+    }
+    int rows = 0;
+    for (const lirvano::Language& language : lirvano::languages()) {
+        if (fonts.count(language.code) == 0) continue;
+        ++rows;
+        EXPECT_EQ(fonts[language.code], 1) << language.code;
+        EXPECT_EQ(lirvano::scriptFontOf(language.code)->codes.find(language.code) != std::string_view::npos, true);
+    }
+    EXPECT_EQ(rows, static_cast<int>(fonts.size())) << "a code of the table names no language";
+}
+
 TEST_P(ScriptFontTest, EveryOtherLatin1CodePointIsDrawnAsItself) {
     int checked = 0;
     for (char32_t cp : latin1Range()) {
@@ -211,7 +249,7 @@ TEST_P(ScriptFontTest, EveryOtherLatin1CodePointIsDrawnAsItself) {
     EXPECT_GT(checked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EmbeddedFonts, ScriptFontTest, ::testing::ValuesIn(kFonts),
+INSTANTIATE_TEST_SUITE_P(EmbeddedFonts, ScriptFontTest, ::testing::ValuesIn(lirvano::ScriptFonts),
                          [](const ::testing::TestParamInfo<ScriptFontCase>& info) {
                              return std::string(info.param.family);
                          });

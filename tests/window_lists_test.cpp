@@ -26,6 +26,7 @@
 #include <lirvano/words.h>
 
 #include "main_window.h"
+#include "window_parts.h"
 
 namespace lirvano {
 namespace {
@@ -40,10 +41,10 @@ std::unique_ptr<MainWindow> openWindow() {
 }
 
 void run(MainWindow& window, int language, const QString& from, const QString& to) {
-    window.languageChooser->setCurrentRow(language);
-    window.fromEdit->setText(from);
-    window.toEdit->setText(to);
-    window.showButton->click();
+    parts(window).languageChooser->setCurrentRow(language);
+    parts(window).fromEdit->setText(from);
+    parts(window).toEdit->setText(to);
+    parts(window).showButton->click();
     QCoreApplication::processEvents();  // the lists lay their rows out lazily
 }
 
@@ -83,8 +84,8 @@ void clickRow(RunList* list, int row) {
 // Row i of the digits stands on the same screen row as row i of the words, and
 // the selection too.
 void expectInLine(MainWindow& window) {
-    RunList* digits = window.digitsList;
-    RunList* words = window.wordsList;
+    RunList* digits = parts(window).digitsList;
+    RunList* words = parts(window).wordsList;
     QCoreApplication::processEvents();
     EXPECT_EQ(words->topRow(), digits->topRow());
     for (RunList* list : {words, digits}) {
@@ -131,7 +132,7 @@ TEST(WindowLists, DigitsAndWordsStayInLineWhateverTheUserDoes) {
             SCOPED_TRACE(englishName(range.language) + " " + range.from + ".." + range.to + " after " + names[action]);
             auto window = openWindow();
             run(*window, range.language, range.from, range.to);
-            RunList* list = action % 2 == 1 ? window->wordsList : window->digitsList;
+            RunList* list = action % 2 == 1 ? parts(window).wordsList : parts(window).digitsList;
             switch (action) {
             case WheelOverWords:
             case WheelOverDigits:
@@ -149,7 +150,7 @@ TEST(WindowLists, DigitsAndWordsStayInLineWhateverTheUserDoes) {
             }
             expectInLine(*window);
             if (action == EndInWords || action == EndInDigits) {
-                EXPECT_EQ(window->digitsList->selectedRow(), window->digitsList->model()->rowCount() - 1);
+                EXPECT_EQ(parts(window).digitsList->selectedRow(), parts(window).digitsList->model()->rowCount() - 1);
             }
         }
     }
@@ -167,24 +168,24 @@ TEST(WindowLists, ANewRunOpensAtTheTopWithNoRowSelected) {
         auto window = openWindow();
         run(*window, Russian, c.from, c.to);
         if (c.toTheEnd) {
-            window->digitsList->setFocus();
-            QTest::keyClick(window->digitsList, Qt::Key_End);
+            parts(window).digitsList->setFocus();
+            QTest::keyClick(parts(window).digitsList, Qt::Key_End);
         } else {
-            turnWheel(window->wordsList, 10);
-            clickRow(window->wordsList, window->wordsList->topRow() + 2);
+            turnWheel(parts(window).wordsList, 10);
+            clickRow(parts(window).wordsList, parts(window).wordsList->topRow() + 2);
         }
-        ASSERT_GT(window->digitsList->topRow(), 0);
-        ASSERT_GE(window->digitsList->selectedRow(), 0);
+        ASSERT_GT(parts(window).digitsList->topRow(), 0);
+        ASSERT_GE(parts(window).digitsList->selectedRow(), 0);
 
-        QTest::keyClick(window->fromEdit, Qt::Key_Return);  // the same run again
-        run(*window, Russian, "100", "300");                // and another
+        QTest::keyClick(parts(window).fromEdit, Qt::Key_Return);  // the same run again
+        run(*window, Russian, "100", "300");                      // and another
         QCoreApplication::processEvents();
-        for (RunList* list : {window->wordsList, window->digitsList}) {
+        for (RunList* list : {parts(window).wordsList, parts(window).digitsList}) {
             EXPECT_EQ(list->topRow(), 0);
             EXPECT_EQ(list->visualRect(rowIndex(list, 0)).top(), 0) << "the first number is not at the top";
             EXPECT_EQ(list->selectedRow(), -1);
         }
-        EXPECT_EQ(window->run->number(0), 100);
+        EXPECT_EQ(parts(window).run->number(0), 100);
     }
 }
 
@@ -203,7 +204,7 @@ std::pair<int, int> inkColumns(const QImage& image, const QRect& area) {
 
 TEST(WindowLists, EveryNineDigitNumberShowsWholeBesideTheScrollBar) {
     auto window = openWindow();
-    RunList* digits = window->digitsList;
+    RunList* digits = parts(window).digitsList;
     // The widest nine-digit number in the list's font, the widest digit after the widest leading one.
     const QFontMetricsF metrics(digits->font());
     QChar lead = u'1', any = u'0';
@@ -273,13 +274,13 @@ TEST(WindowLists, RowsThatDoNotFitShowTheirWholeWordsInRealLettersAsATooltip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(englishName(c.language) + " " + c.number);
         run(*window, c.language, c.number, c.number);
-        EXPECT_EQ(tooltipOfFirstRow(window->wordsList), c.tooltip);
+        EXPECT_EQ(tooltipOfFirstRow(parts(window).wordsList), c.tooltip);
     }
     // A window wide enough shows the whole row, and no tooltip.
     run(*window, Russian, "999999984", "999999984");
-    window->resize(window->width() + 200, window->height());
+    window->resize(window->width() + 400, window->height());
     QCoreApplication::processEvents();
-    EXPECT_EQ(tooltipOfFirstRow(window->wordsList), "");
+    EXPECT_EQ(tooltipOfFirstRow(parts(window).wordsList), "");
     QToolTip::hideText();
 }
 
@@ -291,10 +292,10 @@ TEST(WindowLists, ScreenReadersGetNamedListsAndBoxesAndRealLetters) {
         const char* name;
     };
     const Named named[] = {
-        {window->fromEdit, "от"},
-        {window->toEdit, "до"},
-        {window->digitsList, "Числа цифрами"},
-        {window->wordsList, "Числа прописью"},
+        {parts(window).fromEdit, "от"},
+        {parts(window).toEdit, "до"},
+        {parts(window).digitsList, "Числа цифрами"},
+        {parts(window).wordsList, "Числа прописью"},
     };
     for (const Named& n : named) {
         QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(n.widget);
@@ -306,7 +307,7 @@ TEST(WindowLists, ScreenReadersGetNamedListsAndBoxesAndRealLetters) {
         int row;
         const char* text;
     };
-    const Cell cells[] = {{window->wordsList, 1, "одна тысяча"}, {window->digitsList, 1, "1000"}};
+    const Cell cells[] = {{parts(window).wordsList, 1, "одна тысяча"}, {parts(window).digitsList, 1, "1000"}};
     for (const Cell& c : cells) {
         QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(c.list)->tableInterface();
         ASSERT_NE(table, nullptr);
@@ -332,8 +333,8 @@ TEST(WindowLists, KeysInAListWithNothingSelectedStartFromTheFirstRow) {
     };
     auto window = openWindow();
     run(*window, Russian, "1", "200");
-    const int last = window->run->rows() - 1;
-    for (RunList* list : {window->wordsList, window->digitsList}) {
+    const int last = parts(window).run->rows() - 1;
+    for (RunList* list : {parts(window).wordsList, parts(window).digitsList}) {
         for (const Case& c : cases) {
             window->showNumbers();  // nothing selected
             ASSERT_EQ(list->selectedRow(), -1);
@@ -341,15 +342,15 @@ TEST(WindowLists, KeysInAListWithNothingSelectedStartFromTheFirstRow) {
             if (c.reason == Qt::MouseFocusReason) list->setCurrentIndex(QModelIndex());
             list->setFocus(c.reason);
             QTest::keyClick(list, c.key);
-            const int got = window->wordsList->selectedRow();
+            const int got = parts(window).wordsList->selectedRow();
             if (c.expected == -2) {
                 EXPECT_GT(got, 0) << list->accessibleName().toStdString() << " key " << c.key;
             } else {
                 EXPECT_EQ(got, c.expected == -1 ? last : c.expected)
                     << list->accessibleName().toStdString() << " key " << c.key;
             }
-            EXPECT_EQ(window->digitsList->selectedRow(), got);
-            EXPECT_EQ(window->digitsList->topRow(), window->wordsList->topRow());
+            EXPECT_EQ(parts(window).digitsList->selectedRow(), got);
+            EXPECT_EQ(parts(window).digitsList->topRow(), parts(window).wordsList->topRow());
         }
     }
 }
@@ -441,7 +442,7 @@ TEST(WindowLists, EveryScrollAndSelectionPathMovesBothListsAlike) {
         {"type-ahead", Selects,
          [](MainWindow& window, RunList* list) {
              list->setFocus();
-             typeText(list, list == window.wordsList ? QString::fromUtf8("с") : QStringLiteral("7"));
+             typeText(list, list == parts(window).wordsList ? QString::fromUtf8("с") : QStringLiteral("7"));
          }},
         {"a click on another row", Selects, [](MainWindow&, RunList* list) { clickRow(list, Top + 5); }},
         {"a drag across rows", Selects,
@@ -470,8 +471,8 @@ TEST(WindowLists, EveryScrollAndSelectionPathMovesBothListsAlike) {
             SCOPED_TRACE(std::string(path.name) + (inWords ? " in the words list" : " in the digits list"));
             auto window = openWindow();
             run(*window, Russian, "1", QString::number(path.rows));
-            RunList* list = inWords ? window->wordsList : window->digitsList;
-            RunList* other = inWords ? window->digitsList : window->wordsList;
+            RunList* list = inWords ? parts(window).wordsList : parts(window).digitsList;
+            RunList* other = inWords ? parts(window).digitsList : parts(window).wordsList;
             // The selection made in the other list, by a click.
             const int top = path.rows > Top + 40 ? Top : 0;
             other->setTopRow(top);
@@ -486,11 +487,11 @@ TEST(WindowLists, EveryScrollAndSelectionPathMovesBothListsAlike) {
             EXPECT_EQ(other->topRow(), list->topRow());
             EXPECT_EQ(other->selectedRow(), list->selectedRow());
             EXPECT_EQ(other->currentIndex().row(), list->currentIndex().row());
-            const std::vector<int> shown = wholeRows(window->digitsList);
-            EXPECT_EQ(wholeRows(window->wordsList), shown);
+            const std::vector<int> shown = wholeRows(parts(window).digitsList);
+            EXPECT_EQ(wholeRows(parts(window).wordsList), shown);
             if (!shown.empty()) {
-                EXPECT_EQ(onWindow(window->wordsList, shown.front()).top(),
-                          onWindow(window->digitsList, shown.front()).top());
+                EXPECT_EQ(onWindow(parts(window).wordsList, shown.front()).top(),
+                          onWindow(parts(window).digitsList, shown.front()).top());
             }
             switch (path.effect) {
             case Scrolls:
@@ -506,7 +507,7 @@ TEST(WindowLists, EveryScrollAndSelectionPathMovesBothListsAlike) {
             }
             // Copy from either list copies the same row, or nothing from both.
             QStringList copied;
-            for (RunList* l : {window->wordsList, window->digitsList}) {
+            for (RunList* l : {parts(window).wordsList, parts(window).digitsList}) {
                 QGuiApplication::clipboard()->setText(QStringLiteral("nothing"));
                 l->setFocus();
                 QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
@@ -537,10 +538,10 @@ TEST(WindowLists, TypeAheadFindsTheWordsByTheirRealLetters) {
         SCOPED_TRACE(englishName(c.language) + " \"" + c.typed + "\"");
         auto window = openWindow();
         run(*window, c.language, "1", "200");
-        window->wordsList->setFocus();
-        typeText(window->wordsList, QString::fromUtf8(c.typed));
-        EXPECT_EQ(window->wordsList->selectedRow(), c.row);
-        EXPECT_EQ(window->digitsList->selectedRow(), c.row);
+        parts(window).wordsList->setFocus();
+        typeText(parts(window).wordsList, QString::fromUtf8(c.typed));
+        EXPECT_EQ(parts(window).wordsList->selectedRow(), c.row);
+        EXPECT_EQ(parts(window).digitsList->selectedRow(), c.row);
     }
 }
 
@@ -577,7 +578,7 @@ int darkestAcrossEdge(const QImage& image, qreal scale, const QRect& list, Qt::E
 TEST(WindowLists, BothListsKeepTheirWholeBorderAtFractionalScales) {
     auto window = openWindow();
     run(*window, Russian, "1", "1000");  // the scroll bars shown, their right edge on the border
-    const QRect lists[] = {window->digitsList->geometry(), window->wordsList->geometry()};
+    const QRect lists[] = {parts(window).digitsList->geometry(), parts(window).wordsList->geometry()};
     // The border's grey at 100 %: what every edge must show.
     QImage plain = window->grab().toImage();
     const int border = darkestAcrossEdge(plain, 1.0, lists[0], Qt::LeftEdge, 0.5);

@@ -15,6 +15,7 @@
 #include <lirvano/words.h>
 
 #include "main_window.h"
+#include "window_parts.h"
 
 namespace lirvano {
 namespace {
@@ -70,8 +71,9 @@ protected:
     // Puts the texts in the boxes (typed key by key when asked), runs, and
     // checks the boxes and both lists against the rules.
     void runAndCheck(const QString& fromText, const QString& toText, int row, bool typed) {
-        window->languageChooser->setCurrentRow(row);
-        for (auto [edit, text] : {std::pair{window->fromEdit, fromText}, std::pair{window->toEdit, toText}}) {
+        parts(window).languageChooser->setCurrentRow(row);
+        for (auto [edit, text] :
+             {std::pair{parts(window).fromEdit, fromText}, std::pair{parts(window).toEdit, toText}}) {
             if (typed) {
                 edit->clear();
                 typeInto(edit, text);
@@ -81,8 +83,8 @@ protected:
         }
         // What the boxes hold now is what the run reads (a line edit drops
         // typed control characters and cuts a long text at its maximum length).
-        const QString from0 = window->fromEdit->text();
-        const QString to0 = window->toEdit->text();
+        const QString from0 = parts(window).fromEdit->text();
+        const QString to0 = parts(window).toEdit->text();
         const auto fromBound = windowBound(from0);
         const auto toBound = windowBound(to0);
         fromValid += fromBound.has_value();
@@ -99,21 +101,22 @@ protected:
         }
         const int rows = static_cast<int>(from > to ? 1 : to - from + 1);
 
-        EXPECT_EQ(window->fromEdit->text().toStdString(), (fromBound ? from0 : QStringLiteral("1")).toStdString());
-        EXPECT_EQ(window->toEdit->text().toStdString(), toAfter.toStdString());
-        const QAbstractItemModel* digits = window->digitsList->model();
+        EXPECT_EQ(parts(window).fromEdit->text().toStdString(),
+                  (fromBound ? from0 : QStringLiteral("1")).toStdString());
+        EXPECT_EQ(parts(window).toEdit->text().toStdString(), toAfter.toStdString());
+        const QAbstractItemModel* digits = parts(window).digitsList->model();
         ASSERT_EQ(digits->rowCount(), rows);
-        ASSERT_EQ(window->run->rows(), rows);
+        ASSERT_EQ(parts(window).run->rows(), rows);
         ASSERT_GE(rows, 1);
         ASSERT_LE(rows, MaxRows);
         for (int i = 0; i < rows; ++i) {
-            ASSERT_EQ(digits->index(i, window->digitsList->modelColumn()).data().toString().toStdString(),
+            ASSERT_EQ(digits->index(i, parts(window).digitsList->modelColumn()).data().toString().toStdString(),
                       std::to_string(from + i))
                 << "digits row " << i;
         }
         for (const int i : {0, rows / 2, rows - 1}) {
             const auto n = static_cast<std::int32_t>(from + i);
-            EXPECT_EQ(std::string(window->run->storedWords(i)),
+            EXPECT_EQ(std::string(parts(window).run->storedWords(i)),
                       spellStored(languages()[static_cast<std::size_t>(row)], n))
                 << "words row " << i;
         }

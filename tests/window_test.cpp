@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -40,17 +41,18 @@
 
 #include "main_window.h"
 #include "translations.h"
+#include "window_parts.h"
 
 namespace lirvano {
 namespace {
 
 // A row's digits as the digits list shows them.
 std::string digitsText(const MainWindow& window, int row) {
-    return window.run->index(row, RunModel::DigitsColumn).data().toString().toStdString();
+    return parts(window).run->index(row, RunModel::DigitsColumn).data().toString().toStdString();
 }
 
 // A row's words as the run stores them.
-std::string storedText(const MainWindow& window, int row) { return std::string(window.run->storedWords(row)); }
+std::string storedText(const MainWindow& window, int row) { return std::string(parts(window).run->storedWords(row)); }
 
 std::string russianStored(std::int32_t n) { return spellStored(*findLanguage("ru"), n); }
 
@@ -63,9 +65,9 @@ protected:
     }
 
     void run(const QString& from, const QString& to) {
-        window->fromEdit->setText(from);
-        window->toEdit->setText(to);
-        window->showButton->click();
+        parts(window).fromEdit->setText(from);
+        parts(window).toEdit->setText(to);
+        parts(window).showButton->click();
     }
 
     // Rows are laid out lazily after a fill: wait until the list can scroll.
@@ -85,26 +87,30 @@ protected:
 
 TEST_F(WindowTest, StartsWithItsInitialStateAndFirstRunListsTwoHundredRussianRows) {
     EXPECT_EQ(window->windowTitle(), "Lirvano");
-    EXPECT_EQ(window->size(), QSize(984, 472));
-    EXPECT_EQ(window->fromEdit->text(), "1");
-    EXPECT_EQ(window->toEdit->text(), "200");
-    EXPECT_EQ(window->timeLabel->text(), "-");
-    EXPECT_EQ(window->languageChooser->currentRow(), 0);
-    EXPECT_EQ(window->languageChooser->count(), static_cast<int>(languages().size()));
-    EXPECT_EQ(window->run->rows(), 0);
-    EXPECT_EQ(window->digitsList->model()->rowCount(), 0);
+    // The offscreen screen (800 x 600) is narrower than the designed 984 x 472:
+    // the window opens as wide as the screen holds.
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_EQ(window->frameGeometry().width(), area.width());
+    EXPECT_EQ(window->height(), 472);
+    EXPECT_EQ(parts(window).fromEdit->text(), "1");
+    EXPECT_EQ(parts(window).toEdit->text(), "200");
+    EXPECT_EQ(parts(window).timeLabel->text(), "-");
+    EXPECT_EQ(parts(window).languageChooser->currentRow(), 0);
+    EXPECT_EQ(parts(window).languageChooser->count(), static_cast<int>(languages().size()));
+    EXPECT_EQ(parts(window).run->rows(), 0);
+    EXPECT_EQ(parts(window).digitsList->model()->rowCount(), 0);
 
-    window->showButton->click();
+    parts(window).showButton->click();
 
-    ASSERT_EQ(window->run->rows(), 200);
-    ASSERT_EQ(window->digitsList->model()->rowCount(), 200);
-    ASSERT_EQ(window->wordsList->model()->rowCount(), 200);
+    ASSERT_EQ(parts(window).run->rows(), 200);
+    ASSERT_EQ(parts(window).digitsList->model()->rowCount(), 200);
+    ASSERT_EQ(parts(window).wordsList->model()->rowCount(), 200);
     EXPECT_EQ(digitsText(*window, 0), "1");
     EXPECT_EQ(digitsText(*window, 199), "200");
     EXPECT_EQ(storedText(*window, 0), "odin ");
     EXPECT_EQ(storedText(*window, 199), "dwecti ");
-    EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(window->timeLabel->text()).hasMatch())
-        << window->timeLabel->text().toStdString();
+    EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(parts(window).timeLabel->text()).hasMatch())
+        << parts(window).timeLabel->text().toStdString();
 }
 
 TEST_F(WindowTest, RunRewritesBoundsOutOfRangeAndCapsTheRange) {
@@ -133,9 +139,9 @@ TEST_F(WindowTest, RunRewritesBoundsOutOfRangeAndCapsTheRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(("from \"" + c.from + "\" to \"" + c.to + "\"").toStdString());
         run(c.from, c.to);
-        EXPECT_EQ(window->fromEdit->text(), c.fromAfter);
-        EXPECT_EQ(window->toEdit->text(), c.toAfter);
-        ASSERT_EQ(window->run->rows(), c.rows);
+        EXPECT_EQ(parts(window).fromEdit->text(), c.fromAfter);
+        EXPECT_EQ(parts(window).toEdit->text(), c.toAfter);
+        ASSERT_EQ(parts(window).run->rows(), c.rows);
         EXPECT_EQ(digitsText(*window, 0), std::to_string(c.first));
         EXPECT_EQ(digitsText(*window, c.rows - 1), std::to_string(c.first + c.rows - 1));
         EXPECT_EQ(storedText(*window, c.rows - 1), russianStored(c.first + c.rows - 1));
@@ -143,42 +149,48 @@ TEST_F(WindowTest, RunRewritesBoundsOutOfRangeAndCapsTheRange) {
 }
 
 TEST_F(WindowTest, EnterAnywhereInTheWindowPressesTheButton) {
-    window->fromEdit->setFocus();
-    QTest::keyClick(window->fromEdit, Qt::Key_Return);
-    EXPECT_EQ(window->run->rows(), 200);
+    parts(window).fromEdit->setFocus();
+    QTest::keyClick(parts(window).fromEdit, Qt::Key_Return);
+    EXPECT_EQ(parts(window).run->rows(), 200);
 
-    window->toEdit->setText("3");
-    QTest::keyClick(window->languageChooser->button(0), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(window->run->rows(), 3);
+    parts(window).toEdit->setText("3");
+    QTest::keyClick(parts(window).languageChooser->button(0), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(parts(window).run->rows(), 3);
 }
 
 TEST_F(WindowTest, TheRunAndNotTheRadioChoiceSetsTheListFont) {
     run("1", "10");
-    const QFont before = window->wordsList->font();
+    const QFont before = parts(window).wordsList->font();
     EXPECT_EQ(before.family(), "Orvik05r");
     EXPECT_EQ(before.pointSize(), 10);
 
     // Japanese is the one row at nine points.
     const int japanese = 7;
-    window->languageChooser->setCurrentRow(japanese);
-    EXPECT_EQ(window->wordsList->font(), before);
-    EXPECT_EQ(window->run->rows(), 10);
+    parts(window).languageChooser->setCurrentRow(japanese);
+    EXPECT_EQ(parts(window).wordsList->font(), before);
+    EXPECT_EQ(parts(window).run->rows(), 10);
     EXPECT_EQ(storedText(*window, 0), "odin ");
 
-    window->showButton->click();
-    EXPECT_EQ(window->wordsList->font().family(), "Orvik08b");
-    EXPECT_EQ(window->wordsList->font().pointSize(), 9);
-    window->languageChooser->setCurrentRow(0);
-    window->showButton->click();
-    EXPECT_EQ(window->wordsList->font().family(), "Orvik05r");
-    EXPECT_EQ(window->wordsList->font().pointSize(), 10);
+    parts(window).showButton->click();
+    EXPECT_EQ(parts(window).wordsList->font().family(), "Orvik08b");
+    EXPECT_EQ(parts(window).wordsList->font().pointSize(), 9);
+    parts(window).languageChooser->setCurrentRow(0);
+    parts(window).showButton->click();
+    EXPECT_EQ(parts(window).wordsList->font().family(), "Orvik05r");
+    EXPECT_EQ(parts(window).wordsList->font().pointSize(), 10);
 }
 
 // At its designed size every control stands where it was designed to; a larger
 // window gives the lists the added height, the words list the added width,
 // and keeps the button and the notice line at the bottom.
-TEST_F(WindowTest, GrowsButNeverShrinksAndKeepsItsLayout) {
-    EXPECT_EQ(window->minimumSize(), QSize(984, 472));
+TEST_F(WindowTest, GrowsAndKeepsItsLayoutButShrinksOnlyToFitItsScreen) {
+    // The screen holds the designed height but not the width.
+    const QRect area = window->screen()->availableGeometry();
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         window->geometry().top() - window->frameGeometry().top(),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    EXPECT_EQ(window->minimumSize(), QSize(area.width() - frame.left() - frame.right(), 472));
     EXPECT_GT(window->maximumSize().width(), 984);
     EXPECT_GT(window->maximumSize().height(), 472);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -190,11 +202,15 @@ TEST_F(WindowTest, GrowsButNeverShrinksAndKeepsItsLayout) {
         int moveDown;       // how much of the added height moves it down
     };
     const Place places[] = {
-        {window->fromLabel, {176, 20, 15, 16}, 0, 0, 0},       {window->toLabel, {376, 20, 21, 16}, 0, 0, 0},
-        {window->noticeLabel, {216, 446, 725, 13}, 0, 0, 1},   {window->fromEdit, {205, 16, 121, 24}, 0, 0, 0},
-        {window->toEdit, {408, 16, 121, 24}, 0, 0, 0},         {window->showButton, {24, 432, 115, 25}, 0, 0, 1},
-        {window->languageChooser, {16, 8, 142, 415}, 0, 0, 0}, {window->wordsList, {264, 50, 712, 388}, 1, 1, 0},
-        {window->digitsList, {168, 50, 92, 388}, 0, 1, 0},
+        {parts(window).fromLabel, {176, 20, 15, 16}, 0, 0, 0},
+        {parts(window).toLabel, {376, 20, 21, 16}, 0, 0, 0},
+        {parts(window).noticeLabel, {216, 446, 725, 13}, 0, 0, 1},
+        {parts(window).fromEdit, {205, 16, 121, 24}, 0, 0, 0},
+        {parts(window).toEdit, {408, 16, 121, 24}, 0, 0, 0},
+        {parts(window).showButton, {24, 432, 115, 25}, 0, 0, 1},
+        {parts(window).languageChooser, {16, 8, 142, 415}, 0, 0, 0},
+        {parts(window).wordsList, {264, 50, 712, 388}, 1, 1, 0},
+        {parts(window).digitsList, {168, 50, 92, 388}, 0, 1, 0},
     };
     const QSize designed(984, 472);
     for (const QSize added : {QSize(0, 0), QSize(300, 200), QSize(1, 1), QSize(0, 0)}) {
@@ -218,94 +234,143 @@ TEST_F(WindowTest, GrowsButNeverShrinksAndKeepsItsLayout) {
                 EXPECT_EQ(is.height(), want.height());
             }
         }
-        EXPECT_EQ(window->timeLabel->pos(), QPoint(160, 446 + added.height()));
+        EXPECT_EQ(parts(window).timeLabel->pos(), QPoint(160, 446 + added.height()));
     }
     window->resize(600, 300);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window->size(), designed);
+    EXPECT_EQ(window->size(), window->minimumSize());
+}
+
+// A window squeezed below its designed size (on a small screen, at twice the
+// scale) takes the room from the lists; every other control stays whole and
+// inside the window, clear of the others, the button under the lists when the
+// window is shorter than designed.
+TEST_F(WindowTest, SqueezedBelowItsDesignedSizeTheListsGiveWayAndTheControlsStayReachable) {
+    run("1", "50");
+    window->setMinimumSize(0, 0);  // as on a screen of that size
+    window->resize(984, 472);
+    QCoreApplication::processEvents();
+    const int designedRows = parts(window).digitsList->height() / parts(window).digitsList->rowHeight();
+    for (const QSize size : {QSize(984, 472), QSize(700, 472), QSize(984, 400), QSize(640, 388), QSize(560, 370)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        window->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->size(), size);
+        const WindowParts ui = parts(window);
+        QWidget* const controls[] = {ui.fromLabel,       ui.fromEdit,  ui.toLabel,    ui.toEdit,    ui.showButton,
+                                     ui.languageChooser, ui.wordsList, ui.digitsList, ui.timeLabel, ui.noticeLabel};
+        for (QWidget* control : controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(window->rect().contains(control->geometry())) << "out of the window";
+            for (QWidget* other : controls) {
+                // The time grows with its text towards the notice, as at the designed size.
+                const bool timeAndNotice = (control == ui.timeLabel || control == ui.noticeLabel) &&
+                                           (other == ui.timeLabel || other == ui.noticeLabel);
+                if (other != control && !timeAndNotice) {
+                    EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                        << other->objectName().toStdString();
+                }
+            }
+        }
+        // The notice shows all its words, on more lines where it must.
+        EXPECT_GE(ui.noticeLabel->height(), ui.noticeLabel->heightForWidth(ui.noticeLabel->width()));
+        // Every language's caption keeps the height of its letters.
+        const int letters = QFontInfo(ui.languageChooser->font()).pixelSize();
+        for (int i = 0; i < ui.languageChooser->count(); ++i)
+            EXPECT_GE(ui.languageChooser->button(i)->height(), letters + 1) << i;
+        EXPECT_GE(ui.wordsList->width(), 150);
+        EXPECT_GE(ui.digitsList->height() / ui.digitsList->rowHeight(), 5);
+        const int rows = ui.digitsList->height() / ui.digitsList->rowHeight();
+        if (size == QSize(984, 472)) {
+            EXPECT_EQ(rows, designedRows);
+        } else {
+            EXPECT_LE(rows, designedRows);
+        }
+    }
 }
 
 TEST_F(WindowTest, WordsListIsTwelvePixelsTallerThanTheDigitsListTrimmedToWholeRows) {
     run("1", "10");
-    const int frame = 2 * window->wordsList->frameWidth();
-    EXPECT_LE(window->wordsList->height(), window->digitsList->height() + 12);
-    EXPECT_GT(window->wordsList->height(), window->digitsList->height() + 12 - window->wordsList->rowHeight());
-    EXPECT_EQ((window->wordsList->height() - frame) % window->wordsList->rowHeight(), 0);
-    EXPECT_EQ((window->digitsList->height() - frame) % window->digitsList->rowHeight(), 0);
+    const int frame = 2 * parts(window).wordsList->frameWidth();
+    EXPECT_LE(parts(window).wordsList->height(), parts(window).digitsList->height() + 12);
+    EXPECT_GT(parts(window).wordsList->height(),
+              parts(window).digitsList->height() + 12 - parts(window).wordsList->rowHeight());
+    EXPECT_EQ((parts(window).wordsList->height() - frame) % parts(window).wordsList->rowHeight(), 0);
+    EXPECT_EQ((parts(window).digitsList->height() - frame) % parts(window).digitsList->rowHeight(), 0);
 }
 
 TEST_F(WindowTest, WheelAndScrollBarCoupleTheTopRowsBothWays) {
     run("1", "1000");
-    waitForScrollRange(window->wordsList);
-    waitForScrollRange(window->digitsList);
+    waitForScrollRange(parts(window).wordsList);
+    waitForScrollRange(parts(window).digitsList);
 
-    turnWheel(window->wordsList, 2);
-    EXPECT_GT(window->wordsList->topRow(), 0);
-    EXPECT_EQ(window->digitsList->topRow(), window->wordsList->topRow());
+    turnWheel(parts(window).wordsList, 2);
+    EXPECT_GT(parts(window).wordsList->topRow(), 0);
+    EXPECT_EQ(parts(window).digitsList->topRow(), parts(window).wordsList->topRow());
 
-    const int before = window->digitsList->topRow();
-    turnWheel(window->digitsList, 5);
-    EXPECT_GT(window->digitsList->topRow(), before);
-    EXPECT_EQ(window->wordsList->topRow(), window->digitsList->topRow());
+    const int before = parts(window).digitsList->topRow();
+    turnWheel(parts(window).digitsList, 5);
+    EXPECT_GT(parts(window).digitsList->topRow(), before);
+    EXPECT_EQ(parts(window).wordsList->topRow(), parts(window).digitsList->topRow());
 
     // Dragging the thumb, then clicking the trough and an arrow.
-    QScrollBar* bar2 = window->digitsList->verticalScrollBar();
+    QScrollBar* bar2 = parts(window).digitsList->verticalScrollBar();
     bar2->setSliderDown(true);
     bar2->setSliderPosition(400);
     bar2->setSliderDown(false);
-    EXPECT_EQ(window->digitsList->topRow(), 400);
-    EXPECT_EQ(window->wordsList->topRow(), 400);
+    EXPECT_EQ(parts(window).digitsList->topRow(), 400);
+    EXPECT_EQ(parts(window).wordsList->topRow(), 400);
 
-    QScrollBar* bar1 = window->wordsList->verticalScrollBar();
+    QScrollBar* bar1 = parts(window).wordsList->verticalScrollBar();
     bar1->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_GT(window->wordsList->topRow(), 400);
-    EXPECT_EQ(window->digitsList->topRow(), window->wordsList->topRow());
+    EXPECT_GT(parts(window).wordsList->topRow(), 400);
+    EXPECT_EQ(parts(window).digitsList->topRow(), parts(window).wordsList->topRow());
     bar1->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(window->digitsList->topRow(), window->wordsList->topRow());
+    EXPECT_EQ(parts(window).digitsList->topRow(), parts(window).wordsList->topRow());
 }
 
 // The lists have one scroll position: scrolling either in code scrolls both.
 TEST_F(WindowTest, ScrollingInCodeScrollsBothLists) {
     run("1", "1000");
-    waitForScrollRange(window->wordsList);
-    window->wordsList->setTopRow(300);
-    EXPECT_EQ(window->wordsList->topRow(), 300);
-    EXPECT_EQ(window->digitsList->topRow(), 300);
-    window->digitsList->setTopRow(20);
-    EXPECT_EQ(window->wordsList->topRow(), 20);
+    waitForScrollRange(parts(window).wordsList);
+    parts(window).wordsList->setTopRow(300);
+    EXPECT_EQ(parts(window).wordsList->topRow(), 300);
+    EXPECT_EQ(parts(window).digitsList->topRow(), 300);
+    parts(window).digitsList->setTopRow(20);
+    EXPECT_EQ(parts(window).wordsList->topRow(), 20);
 }
 
 TEST_F(WindowTest, SelectionIsMirroredBothWaysAndBroughtIntoView) {
     run("1", "1000");
-    waitForScrollRange(window->wordsList);
-    waitForScrollRange(window->digitsList);
+    waitForScrollRange(parts(window).wordsList);
+    waitForScrollRange(parts(window).digitsList);
 
     // A click on row 5 of the digits list.
-    const QModelIndex five = window->digitsList->model()->index(5, 0);
-    QTest::mouseClick(window->digitsList->viewport(), Qt::LeftButton, {},
-                      window->digitsList->visualRect(five).center());
-    EXPECT_EQ(window->digitsList->selectedRow(), 5);
-    EXPECT_EQ(window->wordsList->selectedRow(), 5);
+    const QModelIndex five = parts(window).digitsList->model()->index(5, 0);
+    QTest::mouseClick(parts(window).digitsList->viewport(), Qt::LeftButton, {},
+                      parts(window).digitsList->visualRect(five).center());
+    EXPECT_EQ(parts(window).digitsList->selectedRow(), 5);
+    EXPECT_EQ(parts(window).wordsList->selectedRow(), 5);
 
     // Arrow keys in the words list, far enough to scroll the other list too.
-    window->wordsList->setFocus();
-    for (int i = 0; i < 40; ++i) QTest::keyClick(window->wordsList, Qt::Key_Down);
-    EXPECT_EQ(window->wordsList->selectedRow(), 45);
-    EXPECT_EQ(window->digitsList->selectedRow(), 45);
-    const QRect shown = window->digitsList->viewport()->rect();
-    EXPECT_TRUE(shown.contains(window->digitsList->visualRect(window->digitsList->model()->index(45, 0))));
+    parts(window).wordsList->setFocus();
+    for (int i = 0; i < 40; ++i) QTest::keyClick(parts(window).wordsList, Qt::Key_Down);
+    EXPECT_EQ(parts(window).wordsList->selectedRow(), 45);
+    EXPECT_EQ(parts(window).digitsList->selectedRow(), 45);
+    const QRect shown = parts(window).digitsList->viewport()->rect();
+    EXPECT_TRUE(shown.contains(parts(window).digitsList->visualRect(parts(window).digitsList->model()->index(45, 0))));
 
     // The lists have one selection: selecting in code selects in both.
-    window->wordsList->selectRow(7);
-    EXPECT_EQ(window->digitsList->selectedRow(), 7);
+    parts(window).wordsList->selectRow(7);
+    EXPECT_EQ(parts(window).digitsList->selectedRow(), 7);
 }
 
 TEST_F(WindowTest, ANewRunReplacesBothListsWhole) {
     run("1", "300");
     run("7", "9");
-    ASSERT_EQ(window->run->rows(), 3);
+    ASSERT_EQ(parts(window).run->rows(), 3);
     EXPECT_EQ(digitsText(*window, 0), "7");
-    EXPECT_EQ(window->wordsList->model()->rowCount(), 3);
+    EXPECT_EQ(parts(window).wordsList->model()->rowCount(), 3);
 }
 
 TEST_F(WindowTest, CopiesRowsAsDigitsTabAndRealWords) {
@@ -313,31 +378,31 @@ TEST_F(WindowTest, CopiesRowsAsDigitsTabAndRealWords) {
     QGuiApplication::clipboard()->clear();
 
     // Ctrl+C copies the selected row, from either list.
-    window->digitsList->setFocus();
-    QTest::mouseClick(window->digitsList->viewport(), Qt::LeftButton, {},
-                      window->digitsList->visualRect(window->digitsList->model()->index(1, 0)).center());
-    QTest::keyClick(window->digitsList, Qt::Key_C, Qt::ControlModifier);
+    parts(window).digitsList->setFocus();
+    QTest::mouseClick(parts(window).digitsList->viewport(), Qt::LeftButton, {},
+                      parts(window).digitsList->visualRect(parts(window).digitsList->model()->index(1, 0)).center());
+    QTest::keyClick(parts(window).digitsList, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("1000\tодна тысяча\n"));
 
-    window->wordsList->setFocus();
-    QTest::keyClick(window->wordsList, Qt::Key_Down);
-    QTest::keyClick(window->wordsList, Qt::Key_C, Qt::ControlModifier);
+    parts(window).wordsList->setFocus();
+    QTest::keyClick(parts(window).wordsList, Qt::Key_Down);
+    QTest::keyClick(parts(window).wordsList, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("1001\tодна тысяча один\n"));
 
     // The context menu's "Копировать всё" copies every row, in the language of the run.
-    window->languageChooser->setCurrentRow(2);  // chosen but not run: the rows stay Russian
+    parts(window).languageChooser->setCurrentRow(2);  // chosen but not run: the rows stay Russian
     QAction* copyAll = nullptr;
-    for (QAction* action : window->wordsList->actions())
+    for (QAction* action : parts(window).wordsList->actions())
         if (action->text() == QString::fromUtf8("Копировать всё")) copyAll = action;
     ASSERT_NE(copyAll, nullptr);
-    EXPECT_EQ(window->wordsList->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(parts(window).wordsList->contextMenuPolicy(), Qt::ActionsContextMenu);
     copyAll->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QString::fromUtf8("999\tдевятьсот девяносто девять\n1000\tодна тысяча\n1001\tодна тысяча один\n"));
 
     // Copying changes nothing in the lists.
-    EXPECT_EQ(window->wordsList->selectedRow(), 2);
-    EXPECT_EQ(window->digitsList->selectedRow(), 2);
+    EXPECT_EQ(parts(window).wordsList->selectedRow(), 2);
+    EXPECT_EQ(parts(window).digitsList->selectedRow(), 2);
     EXPECT_EQ(storedText(*window, 1), "odna tßcäya ");
 }
 
@@ -371,16 +436,17 @@ TEST(WindowLook, ReadsTheSameUnderADarkColourScheme) {
             QPalette::ColorRole text, background;  // background: the window's when it is Window
         };
         std::vector<Text> texts = {
-            {window.fromLabel, QPalette::WindowText, QPalette::Window},
-            {window.toLabel, QPalette::WindowText, QPalette::Window},
-            {window.languageChooser, QPalette::WindowText, QPalette::Window},
-            {window.fromEdit, QPalette::Text, QPalette::Base},
-            {window.toEdit, QPalette::Text, QPalette::Base},
-            {window.showButton, QPalette::ButtonText, QPalette::Button},
+            {parts(window).fromLabel, QPalette::WindowText, QPalette::Window},
+            {parts(window).toLabel, QPalette::WindowText, QPalette::Window},
+            {parts(window).languageChooser, QPalette::WindowText, QPalette::Window},
+            {parts(window).fromEdit, QPalette::Text, QPalette::Base},
+            {parts(window).toEdit, QPalette::Text, QPalette::Base},
+            {parts(window).showButton, QPalette::ButtonText, QPalette::Button},
         };
-        for (int i = 0; i < window.languageChooser->count(); ++i)
-            texts.push_back({window.languageChooser->button(i), QPalette::WindowText, QPalette::Window});
-        for (QWidget* list : {static_cast<QWidget*>(window.wordsList), static_cast<QWidget*>(window.digitsList)}) {
+        for (int i = 0; i < parts(window).languageChooser->count(); ++i)
+            texts.push_back({parts(window).languageChooser->button(i), QPalette::WindowText, QPalette::Window});
+        for (QWidget* list :
+             {static_cast<QWidget*>(parts(window).wordsList), static_cast<QWidget*>(parts(window).digitsList)}) {
             texts.push_back({list, QPalette::Text, QPalette::Base});
             texts.push_back({list, QPalette::HighlightedText, QPalette::Highlight});
         }
@@ -398,7 +464,7 @@ TEST(WindowLook, ReadsTheSameUnderADarkColourScheme) {
                 }
             }
         }
-        EXPECT_EQ(window.noticeLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_EQ(parts(window).noticeLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
     }
     QApplication::setPalette(saved);
 }
@@ -406,11 +472,11 @@ TEST(WindowLook, ReadsTheSameUnderADarkColourScheme) {
 TEST_F(WindowTest, TheDefaultButtonShowsAFocusMarkWhenTabbedTo) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->toEdit->setFocus(Qt::MouseFocusReason);
-    const QImage unfocused = window->showButton->grab().toImage();
-    QTest::keyClick(window->toEdit, Qt::Key_Tab);
-    ASSERT_TRUE(window->showButton->hasFocus());
-    EXPECT_NE(window->showButton->grab().toImage(), unfocused);
+    parts(window).toEdit->setFocus(Qt::MouseFocusReason);
+    const QImage unfocused = parts(window).showButton->grab().toImage();
+    QTest::keyClick(parts(window).toEdit, Qt::Key_Tab);
+    ASSERT_TRUE(parts(window).showButton->hasFocus());
+    EXPECT_NE(parts(window).showButton->grab().toImage(), unfocused);
 }
 
 // `xdotool windowclose` destroys the native window behind the program's back:
@@ -584,23 +650,23 @@ TEST_F(WindowLanguageTest, EnglishDesktopsGetTheEnglishWindowAndAllOthersTheRuss
         const WindowTexts& t = *c.texts;
 
         EXPECT_EQ(window.windowTitle(), "Lirvano");
-        EXPECT_EQ(window.fromLabel->text().toStdString(), t.from);
-        EXPECT_EQ(window.toLabel->text().toStdString(), t.to);
-        EXPECT_EQ(window.showButton->text().toStdString(), t.show);
-        EXPECT_EQ(window.languageChooser->title().toStdString(), t.chooser);
-        EXPECT_EQ(window.noticeLabel->text().toStdString(), t.notice);
-        EXPECT_EQ(window.digitsList->accessibleName().toStdString(), t.digitsListName);
-        EXPECT_EQ(window.wordsList->accessibleName().toStdString(), t.wordsListName);
-        EXPECT_EQ(window.fromEdit->accessibleName(), QString::fromUtf8(t.from).trimmed());
-        EXPECT_EQ(window.toEdit->accessibleName(), QString::fromUtf8(t.to).trimmed());
-        EXPECT_EQ(window.timeLabel->accessibleName().toStdString(), t.runTimeName);
+        EXPECT_EQ(parts(window).fromLabel->text().toStdString(), t.from);
+        EXPECT_EQ(parts(window).toLabel->text().toStdString(), t.to);
+        EXPECT_EQ(parts(window).showButton->text().toStdString(), t.show);
+        EXPECT_EQ(parts(window).languageChooser->title().toStdString(), t.chooser);
+        EXPECT_EQ(parts(window).noticeLabel->text().toStdString(), t.notice);
+        EXPECT_EQ(parts(window).digitsList->accessibleName().toStdString(), t.digitsListName);
+        EXPECT_EQ(parts(window).wordsList->accessibleName().toStdString(), t.wordsListName);
+        EXPECT_EQ(parts(window).fromEdit->accessibleName(), QString::fromUtf8(t.from).trimmed());
+        EXPECT_EQ(parts(window).toEdit->accessibleName(), QString::fromUtf8(t.to).trimmed());
+        EXPECT_EQ(parts(window).timeLabel->accessibleName().toStdString(), t.runTimeName);
         QStringList entries;
         for (const char* e : t.entries) entries << QString::fromUtf8(e);
-        EXPECT_EQ(entryTexts(window.wordsList), entries);
-        EXPECT_EQ(entryTexts(window.digitsList), entries);
-        for (int i = 0; i < window.languageChooser->count(); ++i) {
+        EXPECT_EQ(entryTexts(parts(window).wordsList), entries);
+        EXPECT_EQ(entryTexts(parts(window).digitsList), entries);
+        for (int i = 0; i < parts(window).languageChooser->count(); ++i) {
             const Language& row = languages()[static_cast<std::size_t>(i)];
-            QRadioButton* item = window.languageChooser->button(i);
+            QRadioButton* item = parts(window).languageChooser->button(i);
             EXPECT_EQ(item->text().toStdString(), t.englishCaptions ? englishCaption(row) : row.caption);
             // All of its letters inside the item, which cuts off what goes past it.
             QStyleOptionButton option;
@@ -611,7 +677,7 @@ TEST_F(WindowLanguageTest, EnglishDesktopsGetTheEnglishWindowAndAllOthersTheRuss
                 << item->text().toStdString();
         }
         // Qt's own texts in the same language as ours.
-        const std::unique_ptr<QMenu> editMenu(window.fromEdit->createStandardContextMenu());
+        const std::unique_ptr<QMenu> editMenu(parts(window).fromEdit->createStandardContextMenu());
         ASSERT_FALSE(editMenu->actions().isEmpty());
         const QString undo = editMenu->actions().constFirst()->text().section(u'\t', 0, 0);  // no shortcut
         if (t.qtInEnglish) {
@@ -621,12 +687,12 @@ TEST_F(WindowLanguageTest, EnglishDesktopsGetTheEnglishWindowAndAllOthersTheRuss
         }
 
         // The run's words are the converter's, in any window language.
-        window.fromEdit->setText("1000");
-        window.toEdit->setText("1001");
-        window.showButton->click();
+        parts(window).fromEdit->setText("1000");
+        parts(window).toEdit->setText("1001");
+        parts(window).showButton->click();
         EXPECT_EQ(storedText(window, 0), "odna tßcäya ");
-        EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(window.timeLabel->text()).hasMatch())
-            << window.timeLabel->text().toStdString();
+        EXPECT_TRUE(QRegularExpression("^[0-9]+ ms$").match(parts(window).timeLabel->text()).hasMatch())
+            << parts(window).timeLabel->text().toStdString();
     }
 }
 
@@ -643,11 +709,12 @@ TEST_F(WindowLanguageTest, EnglishLabelsShowAllTheirLettersAndNeverReachTheirBox
         QLabel* label;
         QWidget* box;  // the edit box it stands before
     };
-    for (const Label& l : {Label{window.fromLabel, window.fromEdit}, Label{window.toLabel, window.toEdit}}) {
+    for (const Label& l :
+         {Label{parts(window).fromLabel, parts(window).fromEdit}, Label{parts(window).toLabel, parts(window).toEdit}}) {
         SCOPED_TRACE(l.label->text().toStdString());
         EXPECT_GT(l.label->width(), l.label->fontMetrics().boundingRect(l.label->text()).right());
         EXPECT_LT(l.label->geometry().right(), l.box->x());
-        EXPECT_GT(l.label->x(), window.languageChooser->geometry().right());
+        EXPECT_GT(l.label->x(), parts(window).languageChooser->geometry().right());
         EXPECT_EQ(l.label->y(), 20);
     }
 }
@@ -656,7 +723,7 @@ TEST_F(WindowTest, SaveWritesTheRunExactlyAsCopyAllCopiesItAndAFailureChangesNot
     run("999", "1001");
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    entry(window->wordsList, QString::fromUtf8("Копировать всё"))->trigger();
+    entry(parts(window).wordsList, QString::fromUtf8("Копировать всё"))->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
     const QByteArray expected =
         "999\t\xD0\xB4\xD0\xB5\xD0\xB2\xD1\x8F\xD1\x82\xD1\x8C\xD1\x81\xD0\xBE\xD1\x82 "
@@ -677,8 +744,8 @@ TEST_F(WindowTest, SaveWritesTheRunExactlyAsCopyAllCopiesItAndAFailureChangesNot
             dialog->selectFile(target);
             static_cast<QDialog*>(dialog)->accept();
         });
-        window->fromEdit->setFocus();
-        QTest::keyClick(window->fromEdit, Qt::Key_S, Qt::ControlModifier);
+        parts(window).fromEdit->setFocus();
+        QTest::keyClick(parts(window).fromEdit, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(chooser.count, 1);
     }
     EXPECT_TRUE(suggested.endsWith("/lirvano-ru-999-1001.txt")) << suggested.toStdString();
@@ -688,7 +755,7 @@ TEST_F(WindowTest, SaveWritesTheRunExactlyAsCopyAllCopiesItAndAFailureChangesNot
 
     // A place that cannot be written, through a list's own entry: a message box
     // says where, and the lists are as they were.
-    window->digitsList->selectRow(1);
+    parts(window).digitsList->selectRow(1);
     const QString unwritable = directory.filePath("missing/run.txt");
     QString message;
     {
@@ -700,17 +767,17 @@ TEST_F(WindowTest, SaveWritesTheRunExactlyAsCopyAllCopiesItAndAFailureChangesNot
             message = b->text();
             b->accept();
         });
-        entry(window->digitsList, QString::fromUtf8("Сохранить…"))->trigger();
+        entry(parts(window).digitsList, QString::fromUtf8("Сохранить…"))->trigger();
         EXPECT_EQ(chooser.count, 1);
         EXPECT_EQ(box.count, 1);
     }
     EXPECT_TRUE(message.contains(unwritable)) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(unwritable));
-    ASSERT_EQ(window->run->rows(), 3);
-    EXPECT_EQ(window->digitsList->selectedRow(), 1);
-    EXPECT_EQ(window->wordsList->selectedRow(), 1);
+    ASSERT_EQ(parts(window).run->rows(), 3);
+    EXPECT_EQ(parts(window).digitsList->selectedRow(), 1);
+    EXPECT_EQ(parts(window).wordsList->selectedRow(), 1);
     EXPECT_EQ(storedText(*window, 1), "odna tßcäya ");
-    EXPECT_EQ(window->fromEdit->text(), "999");
+    EXPECT_EQ(parts(window).fromEdit->text(), "999");
 }
 
 TEST_F(WindowTest, EntriesWithNothingToWorkOnAreDisabled) {
@@ -724,7 +791,7 @@ TEST_F(WindowTest, EntriesWithNothingToWorkOnAreDisabled) {
     };
     auto expectEntries = [&](const State& s) {
         SCOPED_TRACE(s.when);
-        for (const RunList* list : {window->wordsList, window->digitsList}) {
+        for (const RunList* list : {parts(window).wordsList, parts(window).digitsList}) {
             for (const QString& text : {copy, copyAll, save, about}) ASSERT_NE(entry(list, text), nullptr);
             EXPECT_EQ(entry(list, copy)->isEnabled(), s.copy);
             EXPECT_EQ(entry(list, copyAll)->isEnabled(), s.copyAll);
@@ -736,8 +803,8 @@ TEST_F(WindowTest, EntriesWithNothingToWorkOnAreDisabled) {
     expectEntries({"before the first run", false, false, false});
     {
         OnModal<QWidget> anyDialog([](QWidget* dialog) { dialog->close(); });
-        window->fromEdit->setFocus();
-        QTest::keyClick(window->fromEdit, Qt::Key_S, Qt::ControlModifier);
+        parts(window).fromEdit->setFocus();
+        QTest::keyClick(parts(window).fromEdit, Qt::Key_S, Qt::ControlModifier);
         QTest::qWait(50);
         EXPECT_EQ(anyDialog.count, 0) << "Ctrl+S opened a dialog with nothing to save";
     }
@@ -748,17 +815,17 @@ TEST_F(WindowTest, EntriesWithNothingToWorkOnAreDisabled) {
     // Tabbing into a list makes a row current without selecting it: Ctrl+C
     // there copies nothing (in particular not the row's stored letters).
     QGuiApplication::clipboard()->setText("before");
-    window->wordsList->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(window->wordsList->hasFocus());
-    ASSERT_TRUE(window->wordsList->currentIndex().isValid());
-    ASSERT_EQ(window->wordsList->selectedRow(), -1);
-    QTest::keyClick(window->wordsList, Qt::Key_C, Qt::ControlModifier);
+    parts(window).wordsList->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(parts(window).wordsList->hasFocus());
+    ASSERT_TRUE(parts(window).wordsList->currentIndex().isValid());
+    ASSERT_EQ(parts(window).wordsList->selectedRow(), -1);
+    QTest::keyClick(parts(window).wordsList, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "before");
 
-    QTest::mouseClick(window->digitsList->viewport(), Qt::LeftButton, {},
-                      window->digitsList->visualRect(window->digitsList->model()->index(2, 0)).center());
+    QTest::mouseClick(parts(window).digitsList->viewport(), Qt::LeftButton, {},
+                      parts(window).digitsList->visualRect(parts(window).digitsList->model()->index(2, 0)).center());
     expectEntries({"a row selected", true, true, true});
-    QTest::keyClick(window->wordsList, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(parts(window).wordsList, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "3\tтри\n");
 }
 
@@ -769,10 +836,10 @@ TEST_F(WindowTest, F1AndTheListsEntryOpenAboutOverTheWindow) {
         std::function<void()> open;
     };
     const Way ways[] = {
-        {"F1 in an edit box", window->fromEdit, [&] { QTest::keyClick(window->fromEdit, Qt::Key_F1); }},
-        {"F1 in a list", window->wordsList, [&] { QTest::keyClick(window->wordsList, Qt::Key_F1); }},
-        {"the digits list's entry", window->digitsList,
-         [&] { entry(window->digitsList, QString::fromUtf8("О программе"))->trigger(); }},
+        {"F1 in an edit box", parts(window).fromEdit, [&] { QTest::keyClick(parts(window).fromEdit, Qt::Key_F1); }},
+        {"F1 in a list", parts(window).wordsList, [&] { QTest::keyClick(parts(window).wordsList, Qt::Key_F1); }},
+        {"the digits list's entry", parts(window).digitsList,
+         [&] { entry(parts(window).digitsList, QString::fromUtf8("О программе"))->trigger(); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -790,20 +857,35 @@ TEST_F(WindowTest, F1AndTheListsEntryOpenAboutOverTheWindow) {
     }
 }
 
-// The offscreen screen (800 pixels wide) is narrower than the window (984):
-// centred, the window would start left of the screen with its title bar out of
-// reach. It keeps its top left on the screen's free area and is centred in
-// the direction it fits.
-TEST_F(WindowTest, OnAScreenNarrowerThanItselfOpensWithItsTopLeftOnTheScreen) {
+// The offscreen screen (800 pixels wide) is narrower than the designed window
+// (984): the window opens as wide as the screen, its frame on the screen's
+// free area, centred.
+TEST_F(WindowTest, OnAScreenNarrowerThanItsDesignedSizeOpensFittedAndCentred) {
     const QRect area = window->screen()->availableGeometry();
-    ASSERT_LT(area.width(), window->frameGeometry().width()) << "the test needs a screen narrower than the window";
-    ASSERT_GT(area.height(), window->frameGeometry().height());
+    ASSERT_LT(area.width(), 984) << "the test needs a screen narrower than the designed window";
     const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame));
     EXPECT_EQ(frame.left(), area.left());
     EXPECT_NEAR(frame.center().y(), area.center().y(), 1);
+    // The lists gave the width; the range boxes kept theirs.
+    EXPECT_EQ(parts(window).wordsList->geometry().right(), window->width() - 9);
+    EXPECT_EQ(parts(window).toEdit->geometry(), QRect(408, 16, 121, 24));
 }
 
 TEST_F(WindowTest, ScreenReadersGetAWindowAndTheRunsTimeByName) {
+    // Before a run the time label has only its caption; after each run, its
+    // name carries the time too. (That screen readers are told of the change
+    // needs a platform bridge: checked over AT-SPI, not offscreen.)
+    for (const char* to : {"20", "25000"}) {
+        run("1", to);
+        const QString time = parts(window).timeLabel->text();
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(parts(window).timeLabel);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(QAccessible::Name), QString::fromUtf8("Время выполнения: ") + time);
+        EXPECT_TRUE(time.endsWith(" ms")) << time.toStdString();
+    }
+    window = std::make_unique<MainWindow>();  // no run yet
+
     QAccessibleInterface* self = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(self->role(), QAccessible::Window);
@@ -813,10 +895,10 @@ TEST_F(WindowTest, ScreenReadersGetAWindowAndTheRunsTimeByName) {
         const char* name;
     };
     const Named named[] = {
-        {window->timeLabel, "Время выполнения"},
-        {window->fromLabel, "от"},
-        {window->toLabel, "до"},  // its text has a leading blank, for its place
-        {window->toEdit, "до"},
+        {parts(window).timeLabel, "Время выполнения"},
+        {parts(window).fromLabel, "от"},
+        {parts(window).toLabel, "до"},  // its text has a leading blank, for its place
+        {parts(window).toEdit, "до"},
     };
     for (const Named& n : named) {
         QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(n.widget);

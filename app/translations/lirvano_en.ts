@@ -177,6 +177,10 @@
         <source>Время выполнения</source>
         <translation>The run’s time</translation>
     </message>
+    <message>
+        <source>Время выполнения: %1</source>
+        <translation>The run’s time: %1</translation>
+    </message>
 </context>
 <context>
     <name>SaveRun</name>

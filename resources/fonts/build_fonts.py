@@ -1,14 +1,13 @@
 #!/usr/bin/python3
 """Build the four Lirvano script fonts from their map files.
 
-Reads orvik05r.tsv, orvik05x.tsv, orvik05g.tsv and orvik08b.tsv (beside this
-script) and writes Orvik05r.ttf, Orvik05x.ttf, Orvik05g.ttf and Orvik08b.ttf
-beside them.
+Reads every map file beside this script (orvik05r.tsv, orvik05x.tsv, ...) and
+writes its font beside it (Orvik05r.ttf, Orvik05x.ttf, ...).
 
 Each font covers U+0020..U+007E and U+00A0..U+00FF, plus any other code point
-that its map names as a source.  A code point listed in the map is drawn with
-the glyph of its target letter; every other code point is drawn with its own
-Latin-1 glyph.
+its map names (as a source, or shown in a source's stead).  A code point listed
+in the map is drawn with the glyph of its target letter; every other code point
+is drawn with its own Latin-1 glyph.
 
 Glyph sources:
   * DejaVu Sans (Latin, Greek, Cyrillic, Latin Extended).  Its glyphs are
@@ -49,13 +48,12 @@ DROID_CANDIDATES = [
     "/usr/share/fonts/truetype/droid/DroidSansFallback.ttf",
 ]
 
-# (family name, map file).  The family name is also the output file's stem.
-FONTS = [
-    ("Orvik05r", "orvik05r.tsv"),
-    ("Orvik05x", "orvik05x.tsv"),
-    ("Orvik05g", "orvik05g.tsv"),
-    ("Orvik08b", "orvik08b.tsv"),
-]
+
+def fonts():
+    """(family name, map file) for every map file beside this script: a font
+    is its map, orvik05x.tsv makes Orvik05x.ttf."""
+    maps = sorted(name for name in os.listdir(HERE) if name.endswith(".tsv"))
+    return [(name[:-4].capitalize(), name) for name in maps]
 
 UNITS_PER_EM = 2048
 VERSION = "1.000"
@@ -86,12 +84,14 @@ def first_existing(paths, what):
 
 
 def read_map(path):
-    """Return {source code point: target code point} from a map file.
+    """Return {code point: target code point} from a map file.
 
     Format: a header line "source_hex<TAB>target_hex<TAB>languages", then one
     line per code point with the same three TAB-separated columns (hex numbers
-    without prefix; languages is free text).  Empty lines and lines starting
-    with '#' are skipped.
+    without prefix; languages is free text), and a fourth, shown_hex, where Qt
+    does not draw the stored code point as a glyph (U+00AD, the soft hyphen):
+    the code point the program hands Qt in its stead, which the font draws as
+    the same letter.  Empty lines and lines starting with '#' are skipped.
     """
     result = {}
     with open(path, encoding="utf-8") as f:
@@ -102,17 +102,19 @@ def read_map(path):
         if not line.strip() or line.startswith("#"):
             continue
         fields = line.split("\t")
-        if len(fields) != 3:
-            sys.exit("%s:%d: expected 3 TAB-separated columns" % (path, number))
+        if len(fields) not in (3, 4):
+            sys.exit("%s:%d: expected 3 or 4 TAB-separated columns" % (path, number))
         try:
             source, target = int(fields[0], 16), int(fields[1], 16)
+            drawn = [source] + ([int(fields[3], 16)] if len(fields) == 4 else [])
         except ValueError:
             sys.exit("%s:%d: bad hex number" % (path, number))
-        if source in result:
-            sys.exit("%s:%d: U+%04X listed twice" % (path, number, source))
-        if not 0 < source <= 0xFFFF or not 0 < target <= 0x10FFFF:
-            sys.exit("%s:%d: code point out of range" % (path, number))
-        result[source] = target
+        for cp in drawn:
+            if cp in result:
+                sys.exit("%s:%d: U+%04X listed twice" % (path, number, cp))
+            if not 0 < cp <= 0xFFFF or not 0 < target <= 0x10FFFF:
+                sys.exit("%s:%d: code point out of range" % (path, number))
+            result[cp] = target
     return result
 
 
@@ -318,7 +320,7 @@ def main():
     dejavu = SourceFont(args.dejavu or first_existing(DEJAVU_CANDIDATES, "DejaVu Sans"), "")
     droid = SourceFont(args.droid or first_existing(DROID_CANDIDATES, "Droid Sans Fallback"), "cjk.")
 
-    for family, map_file in FONTS:
+    for family, map_file in fonts():
         mapping = read_map(os.path.join(HERE, map_file))
         out_path = os.path.join(args.out, family + ".ttf")
         build_font(family, mapping, dejavu, [droid], out_path)
