@@ -529,15 +529,22 @@ void MainWindow::showNumbers() {
     shareRowHeight();
     wordsList_->setHeight(digitsList_->height() + place::WordsListTaller);
 
-    std::int32_t from = readRangeBound(*fromEdit_);
+    // A bound in words ("сто") is read in the chosen language and shown in digits.
+    const RangeBound fromBound = readRangeBound(*fromEdit_, language);
+    std::int32_t from = fromBound.value;
     if (from < LowestBound || from > HighestBound) {
         from = LowestBound;
         fromEdit_->setText(QStringLiteral("1"));
+    } else if (fromBound.inWords) {
+        fromEdit_->setText(QString::number(from));
     }
-    std::int32_t to = readRangeBound(*toEdit_);
+    const RangeBound toBound = readRangeBound(*toEdit_, language);
+    std::int32_t to = toBound.value;
     if (to < LowestBound || to > HighestBound) {
         to = MaxRows;
         toEdit_->setText(QStringLiteral("25000"));
+    } else if (toBound.inWords) {
+        toEdit_->setText(QString::number(to));
     }
     if (from + (MaxRows - 1) < to) {
         to = from + (MaxRows - 1);

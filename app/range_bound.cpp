@@ -58,11 +58,14 @@ std::optional<std::int32_t> parseRangeBound(std::u16string_view text) {
     return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(value)) : static_cast<std::int32_t>(value);
 }
 
-std::int32_t readRangeBound(const QLineEdit& box) {
+RangeBound readRangeBound(const QLineEdit& box, const Language& language) {
     const QString text = box.text();
-    return parseRangeBound(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                               static_cast<std::size_t>(text.size())))
-        .value_or(0);
+    if (const std::optional<std::int32_t> number = parseRangeBound(std::u16string_view(
+            reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()))))
+        return {*number, false};
+    const QByteArray utf8 = text.toUtf8();
+    const ReadResult words = read(language, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return words ? RangeBound{words.value, true} : RangeBound{0, false};
 }
 
 }  // namespace lirvano

@@ -1,10 +1,12 @@
 #pragma once
 // What the range boxes accept: a bound typed by the user, in the usual integer
-// syntax.
+// syntax, or in words of the chosen language.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include <lirvano/words.h>
 
 class QLineEdit;
 
@@ -16,8 +18,13 @@ namespace lirvano {
 // Empty when the text is not such a number.
 std::optional<std::int32_t> parseRangeBound(std::u16string_view text);
 
-// The box's text as a bound, or 0 when it is not a number (which no range
-// accepts, so the run puts its default in its place).
-std::int32_t readRangeBound(const QLineEdit& box);
+// The box's text as a bound: its number in the integer syntax, else the
+// number whose words it is in `language` ("сто" is 100, "Twenty-One" 21),
+// else 0 (which no range accepts, so the run puts its default in its place).
+struct RangeBound {
+    std::int32_t value;
+    bool inWords;  // read as words: the box may show the digits instead
+};
+RangeBound readRangeBound(const QLineEdit& box, const Language& language);
 
 }  // namespace lirvano

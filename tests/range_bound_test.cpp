@@ -56,18 +56,36 @@ TEST(RangeBound, ReadsTheUsualIntegerSyntaxAndNothingElse) {
         EXPECT_EQ(parseRangeBound(c.text), c.value) << '"' << QString::fromStdU16String(c.text).toStdString() << '"';
 }
 
-// A range box's text as the run reads it: not a number reads as 0, which no
-// range accepts.
-TEST(RangeBound, ReadsABoxAsItsNumberOrZero) {
+// A range box's text as the run reads it: a number, else the words of one in
+// the chosen language, else 0, which no range accepts.
+TEST(RangeBound, ReadsABoxAsItsNumberItsWordsOrZero) {
     struct Case {
+        const char* code;
         const char* text;
         std::int32_t value;
+        bool inWords;
     };
-    const Case cases[] = {{" 42", 42}, {"$2A", 42}, {"-3", -3}, {"42 ", 0}, {"", 0}, {"abc", 0}, {"2147483648", 0}};
+    const Case cases[] = {
+        {"ru", " 42", 42, false},
+        {"ru", "$2A", 42, false},
+        {"ru", "-3", -3, false},
+        {"ru", "42 ", 0, false},
+        {"ru", "", 0, false},
+        {"ru", "abc", 0, false},
+        {"ru", "2147483648", 0, false},
+        {"ru", "сто", 100, true},
+        {"ru", "Двадцать Один", 21, true},
+        {"en", " Twenty-One ", 21, true},  // blanks around words are no fault
+        {"en", "сто", 0, false},           // words of another language
+        {"en", "twenty twenty", 0, false},
+        {"ja", "一億", 100000000, true},
+    };
     QLineEdit box;
     for (const Case& c : cases) {
         box.setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(readRangeBound(box), c.value) << '"' << c.text << '"';
+        const RangeBound bound = readRangeBound(box, *findLanguage(c.code));
+        EXPECT_EQ(bound.value, c.value) << c.code << " \"" << c.text << '"';
+        EXPECT_EQ(bound.inWords, c.inWords) << c.code << " \"" << c.text << '"';
     }
 }
 

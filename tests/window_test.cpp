@@ -135,6 +135,10 @@ TEST_F(WindowTest, RunRewritesBoundsOutOfRangeAndCapsTheRange) {
         {"999999999", "abc", "999999999", "25000", 999999999, 1},
         {" 42", "$2A", " 42", "$2A", 42, 1},  // valid texts stay as typed
         {"0x10", "X11", "0x10", "X11", 16, 2},
+        // Words of the chosen language (Russian) are read and shown in digits.
+        {"сто", "Сто Двадцать", "100", "120", 100, 21},
+        {"девятьсот девяносто девять миллионов", "ноль", "999000000", "25000", 999000000, 1},
+        {"one", "двести", "1", "200", 1, 200},  // not Russian words: corrected as before
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(("from \"" + c.from + "\" to \"" + c.to + "\"").toStdString());
