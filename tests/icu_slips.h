@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lirvano::test {
@@ -72,6 +73,12 @@ inline const std::vector<IcuSlip>& IcuSlips() {
     return slips;
 }
 
+// ICU's words without their soft hyphens (U+00AD).
+inline std::string withoutSoftHyphens(std::string text) {
+    for (std::size_t at; (at = text.find("\xC2\xAD")) != std::string::npos;) text.erase(at, 2);
+    return text;
+}
+
 // ICU's words of a number as ours should be: soft hyphens (U+00AD) removed,
 // then the row's slips mended.
 class IcuMender {
@@ -82,7 +89,7 @@ public:
     }
 
     std::string operator()(std::string text) const {
-        for (std::size_t at; (at = text.find("\xC2\xAD")) != std::string::npos;) text.erase(at, 2);
+        text = withoutSoftHyphens(std::move(text));
         for (const Rule& rule : rules_) text = std::regex_replace(text, rule.pattern, rule.replacement);
         return text;
     }

@@ -13,7 +13,10 @@
 
 #include <memory>
 #include <random>
+#include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "icu_locales.h"
@@ -48,18 +51,31 @@ TEST_P(StandardWords, EqualIcusSpellOutButForItsSlips) {
     int differences = 0;
     icu::UnicodeString theirs;
     std::string theirsUtf8;
+    // Every slip listed for the row is one ICU really makes: a slip it no
+    // longer makes, or a pattern that never matches, is a stale exception.
+    std::vector<std::pair<const lirvano::test::IcuSlip*, std::regex>> unseen;
+    for (const lirvano::test::IcuSlip& slip : lirvano::test::IcuSlips())
+        if (std::string_view(slip.code) == language.code) unseen.emplace_back(&slip, std::regex(slip.pattern));
     for (const std::int32_t n : numbers) {
         theirs.remove();
         icu::FieldPosition position(icu::FieldPosition::DONT_CARE);
         icu.format(n, theirs, position);
         theirsUtf8.clear();
         theirs.toUTF8String(theirsUtf8);
+        for (std::size_t i = 0; i < unseen.size();) {
+            if (std::regex_search(lirvano::test::withoutSoftHyphens(theirsUtf8), unseen[i].second)) {
+                unseen.erase(unseen.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
         const std::string expected = mend(theirsUtf8);
         const std::string ours = lirvano::spell(language, n);
         if (ours != expected && ++differences <= 12)
             ADD_FAILURE() << n << ": ours \"" << ours << "\", ICU \"" << expected << '"';
     }
     EXPECT_EQ(differences, 0) << "numbers whose words differ";
+    for (const auto& [slip, pattern] : unseen) ADD_FAILURE() << "ICU never writes " << slip->pattern;
 }
 
 std::vector<std::size_t> icuRows() {
