@@ -1,11 +1,12 @@
 // lirvano-words as a whole process against the same loop over ICU's
 // spell-out, and the tool's own loop against copying its output lines from
-// memory; every language row, both forms of the words.
+// memory; every language row, every form of the words.
 //
 // In each repetition every row (in a fresh random order) takes its turn:
+//   standard lirvano-words --standard ROW FROM TO (the default: native words)
 //   unicode  lirvano-words --classic ROW FROM TO (the window's words, real letters)
 //   stored   lirvano-words --stored ROW FROM TO
-//   start    the same two for FROM alone: the process without its loop
+//   start    the same three for FROM alone: the process without its loop
 //   icu      icu-spellout LOCALE FROM TO         (bench/icu_spellout.cpp)
 //   copy     the tool's own lines for FROM ... TO, held in memory, copied one by
 //            one into a 64 KiB buffer that is written to /dev/null, in this
@@ -13,7 +14,7 @@
 // Every program writes to /dev/null; a process is timed by the CPU time
 // (user + system) that wait4 reports for it, the copy by this thread's CPU
 // time. Each ratio is taken within one repetition, then its median over all.
-//   icu / unicode, icu / stored:        whole processes
+//   icu / standard, icu / unicode, icu / stored:   whole processes
 //   loop / copy:  (process - start) / copy, for each form
 //
 // Usage: tool_bench --tool PATH --icu PATH [--from N] [--to N] [--runs N]
@@ -163,7 +164,7 @@ struct Row {
     explicit Row(std::size_t row) : row(row) {}
 
     std::size_t row;
-    Form forms[2] = {Form("unicode", {"--classic"}), Form("stored", {"--stored"})};
+    Form forms[3] = {Form("standard", {"--standard"}), Form("unicode", {"--classic"}), Form("stored", {"--stored"})};
     std::vector<double> icuCpu, icuWall;
 };
 
@@ -298,14 +299,15 @@ int main(int argc, char* argv[]) {
     for (Row& row : rows)  // the captured lines are not needed any more
         for (Form& form : row.forms) std::string().swap(form.text);
 
-    std::printf("%-4s %-12s %-6s %9s %9s %9s %8s %8s %9s %9s\n", "row", "code", "ICU", "ICU ms", "uni ms", "sto ms",
-                "ICU/uni", "ICU/sto", "loop/cp u", "loop/cp s");
+    std::printf("%-4s %-12s %-6s %9s %9s %9s %9s %8s %8s %8s %9s %9s %9s\n", "row", "code", "ICU", "ICU ms", "std ms",
+                "uni ms", "sto ms", "ICU/std", "ICU/uni", "ICU/sto", "loop/cp d", "loop/cp u", "loop/cp s");
     for (const Row& row : rows) {
-        std::printf("%-4zu %-12s %-6s %9.1f %9.1f %9.1f %8.1f %8.1f %9.2f %9.2f\n", row.row,
+        std::printf("%-4zu %-12s %-6s %9.1f %9.1f %9.1f %9.1f %8.1f %8.1f %8.1f %9.2f %9.2f %9.2f\n", row.row,
                     lirvano::detail::LanguageTable[row.row].code, lirvano::bench::IcuLocale(row.row),
                     median(row.icuCpu) * 1e3, median(row.forms[0].cpu) * 1e3, median(row.forms[1].cpu) * 1e3,
-                    median(row.forms[0].icuOver), median(row.forms[1].icuOver), median(row.forms[0].loopOverCopy),
-                    median(row.forms[1].loopOverCopy));
+                    median(row.forms[2].cpu) * 1e3, median(row.forms[0].icuOver), median(row.forms[1].icuOver),
+                    median(row.forms[2].icuOver), median(row.forms[0].loopOverCopy), median(row.forms[1].loopOverCopy),
+                    median(row.forms[2].loopOverCopy));
     }
     if (!jsonFile.empty()) {
         std::ofstream(jsonFile) << json(rows, from, to, runs);

@@ -110,6 +110,11 @@ public:
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
     int uses() const { return uses_; }
 
+    // Set on the first of a set of tables whose texts may meet blank to blank:
+    // a number put together from them takes one blank where two pieces meet so.
+    void joinBlanks() { joinsBlanks_ = true; }
+    bool joinsBlanks() const { return joinsBlanks_; }
+
     // The length of the longest text, in code units.
     std::size_t longest() const {
         std::size_t most = 0;
@@ -179,6 +184,7 @@ private:
     std::vector<Char> chars_;            // every text, back to back
     std::vector<std::uint32_t> starts_;  // where text i begins; one more for the end
     int uses_ = 1;
+    bool joinsBlanks_ = false;
 };
 
 using PieceTable = BasicPieceTable<char16_t>;
@@ -207,9 +213,14 @@ public:
     using Text = typename PieceText<Char>::type;
     static constexpr std::size_t Block = TablePadding<Char>;
 
-    PieceWriter(Char* first, Char* last) : first_(first), next_(first), last_(last) {}
+    // joinBlanks: a text that begins with a blank where the words so far end
+    // in one is written without it.
+    PieceWriter(Char* first, Char* last, bool joinBlanks = false)
+        : first_(first), next_(first), last_(last), joinBlanks_(joinBlanks) {}
 
     PieceWriter& operator+=(Text text) {
+        if (joinBlanks_ && text.size() != 0 && next_ != first_ && next_[-1] == Char(' ') && text.data()[0] == Char(' '))
+            text = text.substr(1);
         const std::size_t size = text.size();
         const std::size_t room = static_cast<std::size_t>(last_ - next_);
         if (room >= size + Block) {
@@ -241,6 +252,7 @@ private:
     Char* first_;
     Char* next_;
     Char* last_;
+    bool joinBlanks_;
     bool overflowed_ = false;
 };
 
@@ -263,7 +275,7 @@ struct PieceWords {
 // and is not written back to memory after every text.
 template <class Char, void (*Compose)(std::int32_t, const BasicPieceTable<Char>*, PieceWriter<Char>&)>
 Char* composeInto(std::int32_t n, const BasicPieceTable<Char>* tables, Char* first, Char* last) {
-    PieceWriter<Char> out(first, last);
+    PieceWriter<Char> out(first, last, tables[0].joinsBlanks());
     Compose(n, tables, out);
     return out.overflowed() ? nullptr : out.end();
 }

@@ -124,7 +124,6 @@ struct Pieces {
     Char* (*compose)(std::int32_t n, const BasicPieceTable<Char>* tables, Char* first, Char* last) = nullptr;
     std::vector<BasicPieceTable<Char>> owned;       // when not the pieces' own
     const BasicPieceTable<Char>* tables = nullptr;  // owned's or the pieces' own (moving owned keeps its buffer)
-    bool blankRuns = false;                         // some words may hold two blanks in a row
 };
 
 // Whether words put together from these tables may hold two blanks in a row:
@@ -162,7 +161,8 @@ Pieces<Char> piecesOf(std::size_t row, Form form) {
             const PieceTable& stored = source.first[i];
             if (!decode) {
                 made.owned.push_back(stored.utf8(nullptr));
-            } else if (language.respellings == nullptr && !holdsBlankRuns(source)) {
+            } else if (language.respellings == nullptr && !holdsBlankRuns(source) &&
+                       !mayHoldBlankRuns(source.first, source.count)) {
                 made.owned.push_back(stored.utf8(language.decoding));
             } else {
                 made.owned.push_back(realLetters(language, stored).utf8(nullptr));
@@ -179,7 +179,15 @@ Pieces<Char> piecesOf(std::size_t row, Form form) {
             made.tables = source.first;
         }
     }
-    made.blankRuns = mayHoldBlankRuns(made.tables, source.count);
+    // Real letters have single blanks: where pieces may meet blank to blank,
+    // the tables are this form's own and tell the writer so.
+    if (form != Form::Stored && source.count != 0 && mayHoldBlankRuns(made.tables, source.count)) {
+        if (made.owned.empty()) {
+            made.owned.assign(made.tables, made.tables + source.count);
+            made.tables = made.owned.data();
+        }
+        made.owned.front().joinBlanks();
+    }
     return made;
 }
 
@@ -234,18 +242,9 @@ bool isBlank(Char c) {
     return static_cast<std::make_unsigned_t<Char>>(c) <= 0x20;
 }
 
-// Leaves one blank of every run of blanks in [begin, end); returns the new end.
-template <class Char>
-LIRVANO_NOINLINE Char* singleBlanks(Char* begin, Char* end) {
-    Char* kept = begin;
-    for (const Char* c = begin; c != end; ++c)
-        if (*c != Char(' ') || kept == begin || kept[-1] != Char(' ')) *kept++ = *c;
-    return kept;
-}
-
 // Puts the words of n together in [first, last) and returns them, or a view
-// without data when they do not fit. Real letters have no outer blanks and
-// single blanks inside; the stored form keeps its own.
+// without data when they do not fit. Real letters have no outer blanks; the
+// stored form keeps its own.
 template <class Char>
 inline std::basic_string_view<Char> compose(std::size_t row, std::int32_t n, Form form, Char* first, Char* last) {
     const Pieces<Char>& pieces = piecesFor<Char>(row, form);
@@ -255,7 +254,6 @@ inline std::basic_string_view<Char> compose(std::size_t row, std::int32_t n, For
     if (form != Form::Stored) {
         while (begin != end && isBlank(*begin)) ++begin;
         while (end != begin && isBlank(end[-1])) --end;
-        if (pieces.blankRuns) end = singleBlanks(begin, end);
     }
     return std::basic_string_view<Char>(begin, static_cast<std::size_t>(end - begin));
 }
