@@ -43,6 +43,16 @@ void appendCounted(std::int32_t count, std::u16string& out) {
     out += Many;
 }
 
+// A group g (0 ... 999) as one piece: nothing for 0, else Before, the group's
+// words by Group, then After (a scale word, a separator).
+template <void (*Group)(int, std::u16string&), const Word& Before, const Word& After>
+void appendGroupPiece(int g, std::u16string& out) {
+    if (g == 0) return;
+    out += Before;
+    Group(g, out);
+    out += After;
+}
+
 // Writes the UTF-8 of a BMP character (all a converter emits) at out, which
 // has room for three bytes; returns how many it wrote.
 inline std::size_t encodeUtf8(char16_t c, char* out) {

@@ -58,15 +58,10 @@ void EnglishGroup(int g, std::u16string& out) {
     }
 }
 
-// A group g (0 ... 999; nothing for 0) with the word after it, kept with the
-// comma and blank that join it to a group before it.
+// A group (nothing for 0) with the word after it, kept with the comma and
+// blank that join it to a group before it.
 template <const Word& Suffix>
-void EnglishPiece(int g, std::u16string& out) {
-    if (g == 0) return;
-    out += GroupSeparator;
-    EnglishGroup(g, out);
-    out += Suffix;
-}
+constexpr auto EnglishPiece = appendGroupPiece<EnglishGroup, GroupSeparator, Suffix>;
 
 constexpr Word NoSuffix = u"";
 

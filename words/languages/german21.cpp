@@ -40,15 +40,11 @@ void German21Group(int g, std::u16string& out) {
     if (u > 0) appendWord(out, German21Units, u);
 }
 
-// A group g (0 ... 999; nothing for 0) with the word after it.
-template <const Word& Suffix>
-void German21Piece(int g, std::u16string& out) {
-    if (g == 0) return;
-    German21Group(g, out);
-    out += Suffix;
-}
+constexpr Word None = u"";
 
-constexpr Word NoSuffix = u"";
+// A group (nothing for 0) with the word after it.
+template <const Word& Suffix>
+constexpr auto German21Piece = appendGroupPiece<German21Group, None, Suffix>;
 
 // Only the units, thousands and millions groups are spelled; higher digits are
 // dropped. The groups are written from the millions down, the words of each
@@ -76,7 +72,7 @@ void German21Compose(std::int32_t n, const BasicPieceTable<Char>* t, Out& out) {
 
 PieceTables German21Tables() {
     static const GroupPieces tables{
-        {{1000, German21Piece<Million>}, {1000, German21Piece<Thousand>}, {1000, German21Piece<NoSuffix>}, {}}};
+        {{1000, German21Piece<Million>}, {1000, German21Piece<Thousand>}, {1000, German21Piece<None>}, {}}};
     return tablesOf(tables);
 }
 
