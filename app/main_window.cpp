@@ -519,6 +519,14 @@ void MainWindow::showNumbers() {
     const ListFont font = wordsListFont(language.code);
     // Before the run is timed: the first one in a script font adds the fonts.
     if (isScriptFont(font.family)) scriptFonts().registerMissing();
+    // The first run of all follows one of the largest range, neither timed
+    // nor shown: the run's words and both lists' layouts grow into their
+    // memory then, and not on the first large run.
+    if (run_->rows() == 0) {
+        run_->makeRoom(language, MaxRows);
+        digitsList_->layOutRows();
+        wordsList_->layOutRows();
+    }
 
     QElapsedTimer timer;
     timer.start();

@@ -36,6 +36,9 @@ public:
     static QRect textRect(const QRect& row);
     static bool textFits(const QFont& font, const QString& text, const QRect& row);
 
+    // Lays the rows out now, not when the event loop comes to it.
+    void layOutRows() { executeDelayedItemsLayout(); }
+
     void reset() override;
     void keyboardSearch(const QString& search) override;
 

@@ -24,6 +24,19 @@ void RunModel::fill(const Language& language, std::int32_t from, std::int32_t to
     endResetModel();
 }
 
+void RunModel::makeRoom(const Language& language, std::int32_t rows) {
+    // The words' size estimated from every 64th number, with an eighth to
+    // spare, written into a buffer on the stack (no allocation).
+    constexpr std::int32_t Every = 64;
+    std::size_t sampled = 0;
+    char words[maxWordsBytes];
+    for (std::int32_t n = Every / 2; n <= rows; n += Every)
+        sampled +=
+            static_cast<std::size_t>(writeWords(words, words + sizeof words, language, n, Form::Stored).ptr - words);
+    stored_.reserve(sampled * Every + sampled * Every / 8);
+    fill(language, minNumber, rows);
+}
+
 std::string_view RunModel::storedWords(int row) const {
     const std::size_t i = static_cast<std::size_t>(row);
     const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];

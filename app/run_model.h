@@ -25,6 +25,11 @@ public:
     // Replaces every row with the numbers from ... to in ascending order, or with
     // from alone when from > to. Both lie in minNumber ... maxNumber.
     void fill(const Language& language, std::int32_t from, std::int32_t to);
+    // Fills the model with 1 ... rows in language, in memory reserved for
+    // them at once: room for every later run as large, which otherwise, in a
+    // fresh process, the first large run would fault in page by page while
+    // its words grow and move.
+    void makeRoom(const Language& language, std::int32_t rows);
 
     int rows() const { return static_cast<int>(ends_.size()); }
     // The language of the rows; null before the first run.

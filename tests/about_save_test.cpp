@@ -26,6 +26,7 @@
 
 #include "about_dialog.h"
 #include "save_run.h"
+#include "script_fonts.h"
 #include "translations.h"
 
 namespace lirvano {
@@ -84,6 +85,14 @@ TEST(AboutDialog, ShowsTheToolsVersionAndTheLicencesInTheWindowsLanguage) {
         const QString count = QString::number(lirvano::languages().size());
         EXPECT_EQ(text.contains(count + QStringLiteral(" languages")), english);
         EXPECT_EQ(text.contains(count + QStringLiteral(" языках")), !english);
+        // The credits name, by their captions, the rows a script font draws,
+        // and no other.
+        for (std::size_t row = 0; row < lirvano::languages().size(); ++row) {
+            const QString caption = languageCaption(row);
+            SCOPED_TRACE(caption.toStdString());
+            EXPECT_EQ(text.contains(caption), scriptFontOf(lirvano::languages()[row].code) != nullptr)
+                << text.toStdString();
+        }
     }
     qDeleteAll(qApp->findChildren<QTranslator*>());
 }

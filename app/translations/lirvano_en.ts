@@ -16,16 +16,24 @@
         <translation>© 2026 the Lirvano developers. Lirvano is free software under the MIT licence.</translation>
     </message>
     <message>
-        <source>Шрифты русского, греческого, польского, лужицкого, чешского, турецкого и венгерского построены из DejaVu Sans: © 2003 Bitstream, Inc., изменения DejaVu переданы в общественное достояние; лицензия Bitstream Vera.</source>
-        <translation>The fonts of Russian, Greek, Polish, Sorbian, Czech, Turkish and Hungarian are made from DejaVu Sans: © 2003 Bitstream, Inc., DejaVu changes in the public domain; Bitstream Vera licence.</translation>
-    </message>
-    <message>
-        <source>Иероглифы японского шрифта взяты из Droid Sans Fallback: © 2006–2010 Google Corp., лицензия Apache 2.0.</source>
-        <translation>The kanji of the Japanese font come from Droid Sans Fallback: © 2006–2010 Google Corp., Apache License 2.0.</translation>
-    </message>
-    <message>
         <source>Не удалось зарегистрировать шрифты: %1. Слова этих языков показаны другим шрифтом и могут читаться неверно.</source>
         <translation>These fonts could not be registered: %1. The words of their languages are shown in another font and may not read right.</translation>
+    </message>
+    <message>
+        <source>Шрифты строк %1 построены из DejaVu Sans: © 2003 Bitstream, Inc., изменения DejaVu переданы в общественное достояние; лицензия Bitstream Vera.</source>
+        <translation>The fonts of %1 are made from DejaVu Sans: © 2003 Bitstream, Inc., DejaVu changes in the public domain; Bitstream Vera licence.</translation>
+    </message>
+    <message>
+        <source>Иероглифы шрифтов строк %1 взяты из Droid Sans Fallback: © 2006–2010 Google Corp., лицензия Apache 2.0.</source>
+        <translation>The kanji of the %1 font come from Droid Sans Fallback: © 2006–2010 Google Corp., Apache License 2.0.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
     </message>
 </context>
 <context>
