@@ -144,10 +144,18 @@ public:
     std::uint32_t child(std::uint32_t node, const char* text, std::size_t room, std::size_t& used) const {
         const Node& n = nodes_[node];
         const unsigned char c = static_cast<unsigned char>(*text);
-        const unsigned char* bytes = edgeBytes_.data() + n.firstEdge;
-        for (std::uint32_t e = 0; e < n.edgeCount; ++e) {
-            if (bytes[e] != c) continue;
-            const std::uint32_t next = edgeNodes_[n.firstEdge + e];
+        std::uint32_t next = None;
+        if (n.edgeCount >= DenseEdges) {
+            next = dense_[n.dense * 256 + c];
+        } else {
+            const unsigned char* bytes = edgeBytes_.data() + n.firstEdge;
+            for (std::uint32_t e = 0; e < n.edgeCount; ++e)
+                if (bytes[e] == c) {
+                    next = edgeNodes_[n.firstEdge + e];
+                    break;
+                }
+        }
+        if (next != None) {
             const Node& m = nodes_[next];
             if (m.labelSize > room) return None;
             const char* label = labels_.data() + m.label;
@@ -181,13 +189,16 @@ private:
         std::uint32_t terminalCount;
         std::uint32_t firstEdge;
         std::uint32_t edgeCount;
+        std::uint32_t dense;  // with DenseEdges edges or more: its block of 256 in dense_
     };
+    // Nodes with this many children or more find them by their byte at once.
+    static constexpr std::uint32_t DenseEdges = 6;
 
     // Makes the node that begins at building node b (its label starts with
     // b's byte, but for the root's) and everything under it; returns its index.
     std::uint32_t emit(std::uint32_t b, bool labelled) {
         const std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0});
+        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0, 0});
         if (labelled) labels_ += static_cast<char>(building_[b].byte);
         // A chain of single children without terminals is one label.
         while (labelled && pendingFirst_[b] == pendingFirst_[b + 1] && building_[b].firstChild != None &&
@@ -214,10 +225,18 @@ private:
         nodes_[index].edgeCount = static_cast<std::uint32_t>(children.size());
         edgeBytes_.resize(edgeBytes_.size() + children.size());
         edgeNodes_.resize(edgeNodes_.size() + children.size());
+        std::size_t block = 0;
+        if (children.size() >= DenseEdges) {
+            block = dense_.size() / 256;
+            nodes_[index].dense = static_cast<std::uint32_t>(block);
+            dense_.resize(dense_.size() + 256, None);
+        }
         for (std::size_t g = 0; g < children.size(); ++g) {
-            edgeBytes_[firstEdge + g] = building_[children[g]].byte;
+            const unsigned char byte = building_[children[g]].byte;
+            edgeBytes_[firstEdge + g] = byte;
             const std::uint32_t made = emit(children[g], true);
             edgeNodes_[firstEdge + g] = made;
+            if (children.size() >= DenseEdges) dense_[block * 256 + byte] = made;
         }
         return index;
     }
@@ -229,6 +248,7 @@ private:
     std::string labels_;
     std::vector<unsigned char> edgeBytes_;
     std::vector<std::uint32_t> edgeNodes_;
+    std::vector<std::uint32_t> dense_;
     std::vector<Terminal> terminals_;
 };
 
