@@ -1,5 +1,6 @@
 #include "folding.h"
 
+#include <array>
 #include <cstring>
 
 #include "folding_table.h"
@@ -14,24 +15,56 @@ bool isMark(char32_t c) {
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x3099 || c == 0x309A;
 }
 
+// ASCII folded by one look-up: the folded byte, or 0 for a byte that parts
+// words (controls, blanks, hyphen, comma, DEL).
+constexpr std::array<unsigned char, 128> AsciiFold = [] {
+    std::array<unsigned char, 128> table{};
+    for (int c = 0x21; c < 0x7F; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    table['-'] = 0;
+    table[','] = 0;
+    table['`'] = '\'';
+    return table;
+}();
+
+// The folding of a character that is not ASCII, or false when the bytes at
+// text[i] are not well-formed UTF-8: `folded` and `size` are the character
+// as it is unless the table has it.
+inline bool foldOther(std::string_view text, std::size_t i, std::size_t& length, char32_t& c, const char*& folded,
+                      std::size_t& size) {
+    c = decodeUtf8(text, i, length);
+    if (length == 0) return false;
+    folded = text.data() + i;
+    size = length;
+    if (c < 0x10000) {
+        const std::uint8_t page = FoldPage[c >> 8];
+        const std::uint16_t entry = page == 0 ? 0 : FoldEntries[page][c & 0xFF];
+        if (entry != 0) {
+            size = static_cast<unsigned char>(FoldPool[entry]);
+            folded = FoldPool + entry + 1;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) {
     std::size_t size = 0;
     bool startsWord = true;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {  // ASCII, folded here
-            if (lead <= 0x20 || lead == '-' || lead == ',' || lead == 0x7F) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t count = text.size();
+    for (std::size_t i = 0; i < count;) {
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            const unsigned char c = AsciiFold[lead];
+            if (c == 0) {
                 startsWord = true;
             } else {
                 if (size == FoldedText::Capacity) {
                     at = i;
                     return FoldStatus::TooLong;
                 }
-                out.bytes[size] = static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A')
-                                                    : lead == '`'              ? '\''
-                                                                               : lead);
+                out.bytes[size] = static_cast<char>(c);
                 out.from[size] = static_cast<std::uint32_t>(i);
                 out.wordStart[size] = startsWord;
                 startsWord = false;
@@ -41,20 +74,12 @@ FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) {
             continue;
         }
         std::size_t length = 0;
-        const char32_t c = decodeUtf8(text, i, length);
-        if (length == 0) {
+        char32_t c = 0;
+        const char* folded = nullptr;
+        std::size_t foldedSize = 0;
+        if (!foldOther(text, i, length, c, folded, foldedSize)) {
             at = i;
             return FoldStatus::NotUtf8;
-        }
-        const char* folded = text.data() + i;  // the character as it is, unless the table has it
-        std::size_t foldedSize = length;
-        if (c < 0x10000) {
-            const std::uint8_t page = FoldPage[c >> 8];
-            const std::uint16_t entry = page == 0 ? 0 : FoldEntries[page][c & 0xFF];
-            if (entry != 0) {
-                foldedSize = static_cast<unsigned char>(FoldPool[entry]);
-                folded = FoldPool + entry + 1;
-            }
         }
         if (foldedSize == 0) {
             if (!isMark(c)) startsWord = true;
@@ -81,44 +106,40 @@ FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) {
 }
 
 bool foldsTo(std::string_view text, std::string_view folded) {
-    std::size_t j = 0;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const char* want = folded.data();
+    const std::size_t count = text.size();
     const std::size_t size = folded.size();
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < count;) {
+        const unsigned char lead = bytes[i];
         if (lead < 0x80) {
             ++i;
-            if (lead <= 0x20 || lead == '-' || lead == ',' || lead == 0x7F) continue;
-            const char c = static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A')
-                                             : lead == '`'              ? '\''
-                                                                        : lead);
-            if (j == size || folded[j] != c) return false;
+            const unsigned char c = AsciiFold[lead];
+            if (c == 0) continue;
+            if (j == size || want[j] != static_cast<char>(c)) return false;
             ++j;
             continue;
         }
         std::size_t length = 0;
-        const char32_t c = decodeUtf8(text, i, length);
-        if (length == 0) return false;
-        const char* bytes = text.data() + i;
-        std::size_t count = length;
-        if (c < 0x10000) {
-            const std::uint8_t page = FoldPage[c >> 8];
-            const std::uint16_t entry = page == 0 ? 0 : FoldEntries[page][c & 0xFF];
-            if (entry != 0) {
-                count = static_cast<unsigned char>(FoldPool[entry]);
-                bytes = FoldPool + entry + 1;
-            }
-        }
-        if (count > size - j) return false;
-        for (std::size_t k = 0; k < count; ++k)
-            if (folded[j + k] != bytes[k]) return false;
-        j += count;
+        char32_t c = 0;
+        const char* f = nullptr;
+        std::size_t n = 0;
+        if (!foldOther(text, i, length, c, f, n)) return false;
+        if (n > size - j) return false;
+        for (std::size_t k = 0; k < n; ++k)
+            if (want[j + k] != f[k]) return false;
+        j += n;
         i += length;
     }
     return j == size;
 }
 
-void dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count) {
-    if (count == 0) return;
+bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count) {
+    // Most texts hold none: their bytes are looked for first.
+    bool any = false;
+    for (std::size_t f = 0; f < count && !any; ++f) any = text.view().find(fillers[f]) != std::string_view::npos;
+    if (!any) return false;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < text.size;) {
         std::size_t end = i + 1;
@@ -139,13 +160,17 @@ void dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t 
         }
         i = end;
     }
+    const bool dropped = kept != text.size;
     text.from[kept] = text.from[text.size];
     text.wordStart[kept] = true;
     text.size = kept;
+    return dropped;
 }
 
 void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
-    if (count == 0) return;
+    bool any = false;
+    for (std::size_t a = 0; a < count && !any; ++a) any = text.view().find(aliases[a].from) != std::string_view::npos;
+    if (!any) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < text.size;) {
         const Alias* found = nullptr;

@@ -41,8 +41,8 @@ struct Alias {
 };
 
 // Leaves out every whole word of `text` (from a word start to the next one or
-// the end) that is one of the fillers.
-void dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count);
+// the end) that is one of the fillers; whether it left out any.
+bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count);
 
 // Replaces, left to right, every occurrence of an alias' `from` by its `to`
 // (never longer); the replacement's bytes stand where `from` stood.

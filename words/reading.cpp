@@ -98,42 +98,64 @@ struct Terminal {
 // The folded piece texts as a compressed trie: a node holds the bytes its
 // edge stands for, and the nodes lie in depth-first order with their labels
 // in the same order, so that matching a text walks memory mostly forward.
+// Built by inserting each text into a plain byte trie (no sorting of long
+// texts with long common beginnings), then folding its chains into labels.
 class Trie {
 public:
     static constexpr std::uint32_t Root = 0;
     static constexpr std::uint32_t None = 0xFFFFFFFF;
 
+    Trie() : building_{BuildNode{None, None, 0}} {}
+
     void add(std::string_view text, Terminal terminal) {
-        entries_.push_back(
-            {static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size()), terminal});
-        texts_.append(text);
+        std::uint32_t node = 0;
+        for (const char ch : text) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            std::uint32_t child = building_[node].firstChild;
+            while (child != None && building_[child].byte != c) child = building_[child].nextSibling;
+            if (child == None) {
+                child = static_cast<std::uint32_t>(building_.size());
+                building_.push_back(BuildNode{None, building_[node].firstChild, c});
+                building_[node].firstChild = child;
+            }
+            node = child;
+        }
+        pending_.push_back({node, terminal});
     }
 
-    // Builds the trie from the texts added.
+    // Makes the trie for reading from the texts added.
     void seal() {
-        const auto textOf = [&](const Entry& e) { return std::string_view(texts_).substr(e.first, e.size); };
-        std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
-            const std::string_view x = textOf(a), y = textOf(b);
-            if (x != y) return x < y;
+        std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+            if (a.node != b.node) return a.node < b.node;
             return a.t.table != b.t.table ? a.t.table < b.t.table : a.t.index < b.t.index;
         });
-        if (!entries_.empty()) build(0, entries_.size(), 0, textOf);
-        entries_.clear();
-        entries_.shrink_to_fit();
-        texts_.clear();
-        texts_.shrink_to_fit();
+        pendingFirst_.assign(building_.size() + 1, 0);
+        for (const Pending& p : pending_) ++pendingFirst_[p.node + 1];
+        for (std::size_t i = 1; i < pendingFirst_.size(); ++i) pendingFirst_[i] += pendingFirst_[i - 1];
+        if (!pending_.empty()) emit(0, false);
+        building_ = {};
+        pending_ = {};
+        pendingFirst_ = {};
     }
 
     // The node reached from `node` by the text at `text`, whose first byte
     // must be that of one of its children; None when there is none. On
     // return, `used` is how many bytes the child's label took.
     std::uint32_t child(std::uint32_t node, const char* text, std::size_t room, std::size_t& used) const {
-        if (nodes_.empty()) return None;
         const Node& n = nodes_[node];
         const unsigned char c = static_cast<unsigned char>(*text);
-        for (std::uint32_t e = n.firstEdge; e < n.firstEdge + n.edgeCount; ++e) {
-            if (edgeBytes_[e] != c) continue;
-            const std::uint32_t next = edgeNodes_[e];
+        std::uint32_t next = None;
+        if (n.edgeCount >= DenseEdges) {
+            next = dense_[n.dense * 256 + c];
+        } else {
+            const unsigned char* bytes = edgeBytes_.data() + n.firstEdge;
+            for (std::uint32_t e = 0; e < n.edgeCount; ++e)
+                if (bytes[e] == c) {
+                    next = edgeNodes_[n.firstEdge + e];
+                    break;
+                }
+        }
+        if (next != None) {
             const Node& m = nodes_[next];
             if (m.labelSize > room) return None;
             const char* label = labels_.data() + m.label;
@@ -144,11 +166,6 @@ public:
         }
         return None;
     }
-    // The root's own label (the bytes every text begins with).
-    std::string_view rootLabel() const {
-        return nodes_.empty() ? std::string_view()
-                              : std::string_view(labels_.data() + nodes_[0].label, nodes_[0].labelSize);
-    }
     bool empty() const { return nodes_.empty(); }
     const Terminal* terminalsBegin(std::uint32_t node) const { return terminals_.data() + nodes_[node].firstTerminal; }
     const Terminal* terminalsEnd(std::uint32_t node) const {
@@ -156,8 +173,13 @@ public:
     }
 
 private:
-    struct Entry {
-        std::uint32_t first, size;
+    struct BuildNode {
+        std::uint32_t firstChild;
+        std::uint32_t nextSibling;
+        unsigned char byte;
+    };
+    struct Pending {
+        std::uint32_t node;
         Terminal t;
     };
     struct Node {
@@ -167,73 +189,82 @@ private:
         std::uint32_t terminalCount;
         std::uint32_t firstEdge;
         std::uint32_t edgeCount;
+        std::uint32_t dense;  // with DenseEdges edges or more: its block of 256 in dense_
     };
+    // Nodes with this many children or more find them by their byte at once.
+    static constexpr std::uint32_t DenseEdges = 6;
 
-    // entries_[lo, hi) share their first `depth` bytes; makes their node and
-    // returns its index.
-    template <class TextOf>
-    std::uint32_t build(std::size_t lo, std::size_t hi, std::size_t depth, const TextOf& textOf) {
-        const std::string_view first = textOf(entries_[lo]), last = textOf(entries_[hi - 1]);
-        std::size_t common = depth;
-        while (common < first.size() && common < last.size() && first[common] == last[common]) ++common;
+    // Makes the node that begins at building node b (its label starts with
+    // b's byte, but for the root's) and everything under it; returns its index.
+    std::uint32_t emit(std::uint32_t b, bool labelled) {
         const std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), static_cast<std::uint32_t>(common - depth),
-                              static_cast<std::uint32_t>(terminals_.size()), 0, 0, 0});
-        labels_.append(first.substr(depth, common - depth));
-        std::size_t i = lo;
-        for (; i < hi && textOf(entries_[i]).size() == common; ++i) {
-            const Terminal& t = entries_[i].t;
-            const bool again = nodes_[index].terminalCount != 0 && terminals_.back().table == t.table &&
-                               terminals_.back().index == t.index;
-            if (!again) {
-                terminals_.push_back(t);
-                ++nodes_[index].terminalCount;
-            }
+        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0, 0});
+        if (labelled) labels_ += static_cast<char>(building_[b].byte);
+        // A chain of single children without terminals is one label.
+        while (labelled && pendingFirst_[b] == pendingFirst_[b + 1] && building_[b].firstChild != None &&
+               building_[building_[b].firstChild].nextSibling == None) {
+            b = building_[b].firstChild;
+            labels_ += static_cast<char>(building_[b].byte);
         }
-        // The children, one per next byte; their edges go together.
-        std::vector<std::pair<unsigned char, std::size_t>> groups;
-        for (std::size_t j = i; j < hi;) {
-            const unsigned char c = static_cast<unsigned char>(textOf(entries_[j])[common]);
-            std::size_t k = j;
-            while (k < hi && static_cast<unsigned char>(textOf(entries_[k])[common]) == c) ++k;
-            groups.push_back({c, j});
-            j = k;
+        nodes_[index].labelSize = static_cast<std::uint32_t>(labels_.size()) - nodes_[index].label;
+        nodes_[index].firstTerminal = static_cast<std::uint32_t>(terminals_.size());
+        for (std::uint32_t p = pendingFirst_[b]; p < pendingFirst_[b + 1]; ++p) {
+            const Terminal& t = pending_[p].t;
+            if (p != pendingFirst_[b] && terminals_.back().table == t.table && terminals_.back().index == t.index)
+                continue;
+            terminals_.push_back(t);
         }
+        nodes_[index].terminalCount = static_cast<std::uint32_t>(terminals_.size()) - nodes_[index].firstTerminal;
+        // The children in the order of their bytes; their edges go together.
+        std::vector<std::uint32_t> children;
+        for (std::uint32_t c = building_[b].firstChild; c != None; c = building_[c].nextSibling) children.push_back(c);
+        std::sort(children.begin(), children.end(),
+                  [&](std::uint32_t x, std::uint32_t y) { return building_[x].byte < building_[y].byte; });
         const std::uint32_t firstEdge = static_cast<std::uint32_t>(edgeBytes_.size());
         nodes_[index].firstEdge = firstEdge;
-        nodes_[index].edgeCount = static_cast<std::uint32_t>(groups.size());
-        edgeBytes_.resize(edgeBytes_.size() + groups.size());
-        edgeNodes_.resize(edgeNodes_.size() + groups.size());
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const std::size_t end = g + 1 < groups.size() ? groups[g + 1].second : hi;
-            edgeBytes_[firstEdge + g] = groups[g].first;
-            edgeNodes_[firstEdge + g] = build(groups[g].second, end, common, textOf);
+        nodes_[index].edgeCount = static_cast<std::uint32_t>(children.size());
+        edgeBytes_.resize(edgeBytes_.size() + children.size());
+        edgeNodes_.resize(edgeNodes_.size() + children.size());
+        std::size_t block = 0;
+        if (children.size() >= DenseEdges) {
+            block = dense_.size() / 256;
+            nodes_[index].dense = static_cast<std::uint32_t>(block);
+            dense_.resize(dense_.size() + 256, None);
+        }
+        for (std::size_t g = 0; g < children.size(); ++g) {
+            const unsigned char byte = building_[children[g]].byte;
+            edgeBytes_[firstEdge + g] = byte;
+            const std::uint32_t made = emit(children[g], true);
+            edgeNodes_[firstEdge + g] = made;
+            if (children.size() >= DenseEdges) dense_[block * 256 + byte] = made;
         }
         return index;
     }
 
-    std::vector<Entry> entries_;  // while building
-    std::string texts_;
+    std::vector<BuildNode> building_;  // while building: node 0 is the root
+    std::vector<Pending> pending_;
+    std::vector<std::uint32_t> pendingFirst_;
     std::vector<Node> nodes_;
     std::string labels_;
     std::vector<unsigned char> edgeBytes_;
     std::vector<std::uint32_t> edgeNodes_;
+    std::vector<std::uint32_t> dense_;
     std::vector<Terminal> terminals_;
 };
 
+// Which sequences of tables a form's words take pieces from, as a small
+// automaton: a state per beginning of some shape, a step per table.
 struct FormReader {
+    static constexpr std::uint16_t NoState = 0xFFFF;
+
     Form form;
     Utf8Pieces pieces;
     Trie trie;
-    std::vector<Shape> shapes;       // by key
-    std::vector<ShapeKey> prefixes;  // of every shape's key, the shape's own included; sorted
+    std::vector<Shape> shapes;
+    std::vector<std::uint16_t> next;    // state * pieces.count + table: the state after a piece of it
+    std::vector<std::int32_t> shapeAt;  // the shape a state completes, or -1
 
-    const Shape* shape(ShapeKey key) const {
-        const auto it =
-            std::lower_bound(shapes.begin(), shapes.end(), key, [](const Shape& s, ShapeKey k) { return s.key < k; });
-        return it != shapes.end() && it->key == key ? &*it : nullptr;
-    }
-    bool isPrefix(ShapeKey key) const { return std::binary_search(prefixes.begin(), prefixes.end(), key); }
+    std::uint16_t step(std::uint16_t state, std::uint32_t table) const { return next[state * pieces.count + table]; }
 };
 
 struct RowReader {
@@ -255,17 +286,6 @@ void finish(FoldedText& text, const RowExtras* extras, bool dropping) {
     if (extras == nullptr) return;
     if (dropping) dropFillers(text, extras->fillers, extras->fillerCount);
     applyAliases(text, extras->aliases, extras->aliasCount);
-}
-
-// The words of n in a form, folded; false when n has none.
-bool foldedWords(const FormReader& reader, std::int32_t n, const RowExtras* extras, bool dropping, FoldedText& out) {
-    char buffer[maxWordsBytes + TablePadding<char>];
-    const char* end = reader.pieces.compose(n, reader.pieces.tables, buffer, buffer + sizeof buffer);
-    if (end == nullptr) return false;
-    std::size_t at = 0;
-    if (fold(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), out, at) != FoldStatus::Ok) return false;
-    finish(out, extras, dropping);
-    return true;
 }
 
 // What a number's words are made of: the (table, index) of each piece, as the
@@ -374,14 +394,27 @@ std::optional<Shape> fitShape(ShapeKey key, std::size_t slots, const std::vector
     return std::nullopt;
 }
 
-void addPiece(Trie& trie, std::string_view text, Terminal terminal, const RowExtras* extras) {
+void copyFolded(FoldedText& to, const FoldedText& from) {
+    std::memcpy(to.bytes, from.bytes, from.size);
+    std::memcpy(to.from, from.from, (from.size + 1) * sizeof from.from[0]);
+    std::memcpy(to.wordStart, from.wordStart, from.size + 1);
+    to.size = from.size;
+}
+
+// A piece, folded, as the texts it may stand as: with the row's aliases, and
+// with its fillers left out too.
+void addPiece(Trie& trie, const FoldedText& piece, Terminal terminal, const RowExtras* extras) {
+    if (extras == nullptr) {
+        trie.add(piece.view(), terminal);
+        return;
+    }
     FoldedText folded;
-    std::size_t at = 0;
-    if (fold(text, folded, at) != FoldStatus::Ok) return;
-    FoldedText dropped = folded;
+    copyFolded(folded, piece);
     finish(folded, extras, false);
     if (folded.size != 0) trie.add(folded.view(), terminal);
-    if (extras != nullptr && extras->fillerCount != 0) {
+    if (extras->fillerCount != 0) {
+        FoldedText dropped;
+        copyFolded(dropped, piece);
         finish(dropped, extras, true);
         if (dropped.size != 0 && dropped.view() != folded.view()) trie.add(dropped.view(), terminal);
     }
@@ -405,7 +438,7 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
             const bool empty = fold(text, folded, at) != FoldStatus::Ok || folded.size == 0;
             blank.push_back(empty);
             if (!empty)
-                addPiece(reader.trie, text, Terminal{static_cast<std::uint32_t>(k), static_cast<std::int32_t>(i)},
+                addPiece(reader.trie, folded, Terminal{static_cast<std::uint32_t>(k), static_cast<std::int32_t>(i)},
                          extras);
         }
     }
@@ -430,16 +463,27 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
         it->numbers.push_back(n);
         it->indices.insert(it->indices.end(), trace.index, trace.index + trace.count);
     }
+    // The automaton of the shapes' tables: state 0 is the beginning.
+    const std::size_t tables = pieces.count;
+    reader.next.assign(tables, FormReader::NoState);
+    reader.shapeAt.assign(1, -1);
     for (const Seen& s : seen) {
-        if (const std::optional<Shape> shape = fitShape(s.key, s.slots, s.numbers, s.indices)) {
-            reader.shapes.push_back(*shape);
-            for (std::size_t k = 1; k <= s.slots; ++k)
-                reader.prefixes.push_back(s.key & ((ShapeKey{1} << (4 * k)) - 1));
+        const std::optional<Shape> shape = fitShape(s.key, s.slots, s.numbers, s.indices);
+        if (!shape) continue;
+        std::uint16_t state = 0;
+        for (std::size_t slot = 0; slot < s.slots; ++slot) {
+            const std::size_t table = ((s.key >> (4 * slot)) & 0xF) - 1;
+            std::uint16_t& to = reader.next[state * tables + table];
+            if (to == FormReader::NoState) {
+                to = static_cast<std::uint16_t>(reader.shapeAt.size());
+                reader.shapeAt.push_back(-1);
+                reader.next.resize(reader.next.size() + tables, FormReader::NoState);
+            }
+            state = reader.next[state * tables + table];
         }
+        reader.shapeAt[state] = static_cast<std::int32_t>(reader.shapes.size());
+        reader.shapes.push_back(*shape);
     }
-    std::sort(reader.shapes.begin(), reader.shapes.end(), [](const Shape& a, const Shape& b) { return a.key < b.key; });
-    std::sort(reader.prefixes.begin(), reader.prefixes.end());
-    reader.prefixes.erase(std::unique(reader.prefixes.begin(), reader.prefixes.end()), reader.prefixes.end());
 }
 
 RowReader buildRow(std::size_t row) {
@@ -469,16 +513,13 @@ const RowReader& rowReader(std::size_t row) {
     return *made;
 }
 
-// The readings of one folded text in one form.
+// The readings of a folded text.
 struct Found {
     std::int32_t values[MaxFound];
     std::int32_t count = 0;
-    std::size_t failAt = 0;  // the furthest folded byte where no piece could follow
 
     void add(std::int32_t n) {
-        for (std::int32_t i = 0; i < count; ++i)
-            if (values[i] == n) return;
-        if (count < MaxFound) values[count++] = n;
+        if (!has(n) && count < MaxFound) values[count++] = n;
     }
     bool has(std::int32_t n) const {
         for (std::int32_t i = 0; i < count; ++i)
@@ -487,36 +528,40 @@ struct Found {
     }
 };
 
+// How a search takes a candidate: the words of a candidate, folded, with
+// the row's fillers left out (`dropping`) or as written (`written`), must be
+// the text; a search may fill both at once when leaving out the text's
+// fillers changed nothing.
+struct Targets {
+    Found* dropping = nullptr;
+    Found* written = nullptr;
+};
+
 class Search {
 public:
-    Search(const FormReader& reader, const FoldedText& text, const RowExtras* extras, bool dropping, Found& found)
-        : reader_(reader),
-          text_(text),
-          extras_(extras),
-          dropping_(dropping),
-          plain_(extras == nullptr || (!dropping && extras->aliasCount == 0)),
-          found_(found) {}
+    Search(const FormReader& reader, const FoldedText& text, const RowExtras* extras, Targets targets,
+           std::size_t& failAt)
+        : reader_(reader), text_(text), extras_(extras), targets_(targets), failAt_(failAt) {}
 
-    void run() { step(0, 0, 0); }
+    void run() {
+        if (!reader_.trie.empty()) step(0, 0, 0);
+    }
 
 private:
-    void step(std::size_t at, std::size_t slot, ShapeKey key) {
+    void step(std::size_t at, std::size_t slot, std::uint16_t state) {
         if (at == text_.size) {
-            complete(slot, key);
+            complete(slot, state);
             return;
         }
-        if (at > found_.failAt) found_.failAt = at;
+        if (at > failAt_) failAt_ = at;
         if (slot == MaxSlots) return;
         const Trie& trie = reader_.trie;
-        if (trie.empty()) return;
-        const std::string_view root = trie.rootLabel();
-        if (text_.view().substr(at, root.size()) != root) return;
         std::uint32_t node = Trie::Root;
-        std::size_t p = at + root.size();
+        std::size_t p = at;
         for (;;) {
-            for (const Terminal* t = trie.terminalsBegin(node); t != trie.terminalsEnd(node); ++t) {
-                const ShapeKey next = extend(key, slot, t->table);
-                if (!reader_.isPrefix(next)) continue;
+            for (const Terminal *t = trie.terminalsBegin(node), *end = trie.terminalsEnd(node); t != end; ++t) {
+                const std::uint16_t next = reader_.step(state, t->table);
+                if (next == FormReader::NoState) continue;
                 index_[slot] = t->index;
                 step(p, slot + 1, next);
             }
@@ -524,49 +569,55 @@ private:
             std::size_t used = 0;
             node = trie.child(node, text_.bytes + p, text_.size - p, used);
             if (node == Trie::None) {
-                if (p > found_.failAt) found_.failAt = p;  // the words went no further
+                if (p > failAt_) failAt_ = p;  // the words went no further
                 return;
             }
             p += used;
         }
     }
 
-    void complete(std::size_t slots, ShapeKey key) {
-        const Shape* shape = reader_.shape(key);
-        if (shape == nullptr) return;
-        std::int64_t n = shape->constant;
-        for (std::size_t s = 0; s < slots; ++s) n += index_[s] * shape->weight[s];
+    void complete(std::size_t slots, std::uint16_t state) {
+        const std::int32_t which = reader_.shapeAt[state];
+        if (which < 0) return;
+        const Shape& shape = reader_.shapes[static_cast<std::size_t>(which)];
+        std::int64_t n = shape.constant;
+        for (std::size_t s = 0; s < slots; ++s) n += index_[s] * shape.weight[s];
         if (n < minNumber || n > maxNumber) return;
         const std::int32_t value = static_cast<std::int32_t>(n);
-        if (found_.has(value)) return;
-        if (plain_) {
+        const bool dropping = targets_.dropping != nullptr && !targets_.dropping->has(value);
+        const bool written = targets_.written != nullptr && !targets_.written->has(value);
+        if (!dropping && !written) return;
+        char buffer[maxWordsBytes + TablePadding<char>];
+        const char* end = reader_.pieces.compose(value, reader_.pieces.tables, buffer, buffer + sizeof buffer);
+        if (end == nullptr) return;
+        const std::string_view words(buffer, static_cast<std::size_t>(end - buffer));
+        if (extras_ == nullptr) {
             // Most rows: the words folded byte by byte against the text.
-            char buffer[maxWordsBytes + TablePadding<char>];
-            const char* end = reader_.pieces.compose(value, reader_.pieces.tables, buffer, buffer + sizeof buffer);
-            if (end != nullptr &&
-                foldsTo(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), text_.view()))
-                found_.add(value);
+            if (foldsTo(words, text_.view())) targets_.written->add(value);
             return;
         }
-        FoldedText words;
-        if (foldedWords(reader_, value, extras_, dropping_, words) && words.view() == text_.view()) found_.add(value);
+        FoldedText folded;
+        std::size_t at = 0;
+        if (fold(words, folded, at) != FoldStatus::Ok) return;
+        if (dropping) {
+            FoldedText dropped;
+            copyFolded(dropped, folded);
+            finish(dropped, extras_, true);
+            if (dropped.view() == text_.view()) targets_.dropping->add(value);
+        }
+        if (written) {
+            finish(folded, extras_, false);
+            if (folded.view() == text_.view()) targets_.written->add(value);
+        }
     }
 
     const FormReader& reader_;
     const FoldedText& text_;
     const RowExtras* extras_;
-    bool dropping_;
-    bool plain_;  // no fillers left out, no aliases: the words need only folding
-    Found& found_;
+    Targets targets_;
+    std::size_t& failAt_;  // the furthest folded byte where no piece could follow
     std::int32_t index_[MaxSlots] = {};
 };
-
-void copyFolded(FoldedText& to, const FoldedText& from) {
-    std::memcpy(to.bytes, from.bytes, from.size);
-    std::memcpy(to.from, from.from, (from.size + 1) * sizeof from.from[0]);
-    std::memcpy(to.wordStart, from.wordStart, from.size + 1);
-    to.size = from.size;
-}
 
 // The word of the original text around folded byte `at`.
 void wordAt(std::string_view original, const FoldedText& text, std::size_t at, ReadResult& result) {
@@ -612,34 +663,53 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
         return result;
     }
     const RowReader& reader = rowReader(row);
-    const bool fillers = reader.extras != nullptr && reader.extras->fillerCount != 0;
-    Found found;
-    FoldedText text;
+    const RowExtras* extras = reader.extras;
     std::size_t failAt = 0;
-    const FoldedText* failText = &folded;
-    // Fillers left out first, then as written: "hundrede og tre" and
-    // "en og tyve" both read.
-    for (int pass = fillers ? 0 : 1; pass < 2 && found.count == 0; ++pass) {
-        copyFolded(text, folded);
-        finish(text, reader.extras, pass == 0);
-        if (text.size == 0) continue;
+    const auto search = [&](const FoldedText& text, Targets targets) {
         for (std::size_t f = 0; f < reader.formCount; ++f) {
             if (only && f != reader.byForm[static_cast<std::size_t>(*only)]) continue;
-            Found inForm;
-            Search(reader.forms[f], text, reader.extras, pass == 0, inForm).run();
-            for (std::int32_t i = 0; i < inForm.count; ++i) found.add(inForm.values[i]);
-            if (inForm.failAt >= failAt) failAt = inForm.failAt;
+            Search(reader.forms[f], text, extras, targets, failAt).run();
         }
+    };
+    Found dropping, written;
+    const Found* found = &written;
+    FoldedText text;
+    const FoldedText* failText = &folded;
+    if (extras == nullptr) {
+        search(folded, Targets{nullptr, &written});
+    } else if (extras->fillerCount == 0) {
+        copyFolded(text, folded);
+        finish(text, extras, false);
         failText = &text;
+        if (text.size != 0) search(text, Targets{nullptr, &written});
+    } else {
+        // Fillers left out first, then as written: "hundrede og tre" and
+        // "en og tyve" both read. A text without fillers is the same text
+        // both ways, read once for both.
+        copyFolded(text, folded);
+        const bool dropped = dropFillers(text, extras->fillers, extras->fillerCount);
+        applyAliases(text, extras->aliases, extras->aliasCount);
+        failText = &text;
+        if (!dropped) {
+            if (text.size != 0) search(text, Targets{&dropping, &written});
+        } else {
+            if (text.size != 0) search(text, Targets{&dropping, nullptr});
+            if (dropping.count == 0) {
+                copyFolded(text, folded);
+                finish(text, extras, false);
+                if (text.size != 0) search(text, Targets{nullptr, &written});
+            }
+        }
+        if (dropping.count != 0) found = &dropping;
     }
-    if (all != nullptr) *all = found;
-    if (found.count == 0) {
+    if (all != nullptr) *all = *found;
+    if (found->count == 0) {
         result.error = ReadError::NoFit;
         wordAt(original, *failText, failAt, result);
         return result;
     }
-    result.value = *std::min_element(found.values, found.values + found.count);
-    if (found.count > 1) result.error = ReadError::Ambiguous;
+    result.value = *std::min_element(found->values, found->values + found->count);
+    if (found->count > 1) result.error = ReadError::Ambiguous;
     return result;
 }
 
