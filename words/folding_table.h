@@ -9,6 +9,8 @@
 
 namespace lirvano::detail {
 
+// Rows of numbers as the generator writes them.
+// clang-format off
 constexpr std::uint8_t FoldPage[256] = {
     1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0, 0, 18, 0, 0, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
     29, 30, 31, 32, 33, 0, 0, 0, 0, 0, 34, 0, 35, 36, 37, 38, 39, 40, 41, 42, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -497,5 +499,6 @@ constexpr char FoldPool[] =
     "\xe3\x82\xa1\x03\xe3\x82\xa3\x03\xe3\x82\xa5\x03\xe3\x82\xa7\x03\xe3\x82\xa9\x03\xe3\x83\xa3\x03\xe3\x83\xa5\x03"
     "\xe3\x83\xa7\x03\xe3\x83\x83\x03\xe3\x83\xbc\x03\xe3\x83\xb3\x02\xc2\xa2\x02\xc2\xa3\x02\xc2\xac\x02\xc2\xa6\x02"
     "\xc2\xa5\x03\xe2\x82\xa9\x03\xe2\x94\x82\x03\xe2\x86\x91\x03\xe2\x86\x93\x03\xe2\x96\xa0\x03\xe2\x97\x8b";
+// clang-format on
 
 }  // namespace lirvano::detail

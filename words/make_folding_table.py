@@ -66,7 +66,8 @@ def main():
            '// folds); an entry is 0 for a character that folds to itself, else the',
            '// offset in FoldPool of its folding: a length byte, then that many bytes',
            '// of UTF-8 (none: the character folds to nothing).',
-           '#pragma once', '', '#include <cstdint>', '', 'namespace lirvano::detail {', '']
+           '#pragma once', '', '#include <cstdint>', '', 'namespace lirvano::detail {', '',
+           '// Rows of numbers as the generator writes them.', '// clang-format off']
     order = sorted(pages)
     index = [0] * 256
     for i, p in enumerate(order):
@@ -85,7 +86,7 @@ def main():
     for i in range(0, len(text), 112):
         out.append('    "' + text[i:i + 112] + '"')
     out[-1] += ';'
-    out += ['', '}  // namespace lirvano::detail', '']
+    out += ['// clang-format on', '', '}  // namespace lirvano::detail', '']
     with open('words/folding_table.h', 'w') as f:
         f.write('\n'.join(out))
     print(len(entries), 'characters,', len(order), 'pages,', len(pool), 'bytes of foldings')
