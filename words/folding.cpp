@@ -48,7 +48,10 @@ inline bool foldOther(std::string_view text, std::size_t i, std::size_t& length,
 
 }  // namespace
 
-FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) {
+template <bool WordStarts, bool From>
+FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
+    out.hasWordStarts = WordStarts;
+    out.hasFrom = From;
     std::size_t size = 0;
     bool startsWord = true;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
@@ -65,8 +68,8 @@ FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) {
                     return FoldStatus::TooLong;
                 }
                 out.bytes[size] = static_cast<char>(c);
-                out.from[size] = static_cast<std::uint32_t>(i);
-                out.wordStart[size] = startsWord;
+                if (From) out.from[size] = static_cast<std::uint32_t>(i);
+                if (WordStarts) out.wordStart[size] = startsWord;
                 startsWord = false;
                 ++size;
             }
@@ -90,19 +93,25 @@ FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) {
             }
             for (std::size_t k = 0; k < foldedSize; ++k) {
                 out.bytes[size + k] = folded[k];
-                out.from[size + k] = static_cast<std::uint32_t>(i);
-                out.wordStart[size + k] = false;
+                if (From) out.from[size + k] = static_cast<std::uint32_t>(i);
+                if (WordStarts) out.wordStart[size + k] = false;
             }
-            out.wordStart[size] = startsWord;
+            if (WordStarts) out.wordStart[size] = startsWord;
             startsWord = false;
             size += foldedSize;
         }
         i += length;
     }
     out.size = size;
-    out.from[size] = static_cast<std::uint32_t>(text.size());
-    out.wordStart[size] = true;
+    if (From) out.from[size] = static_cast<std::uint32_t>(text.size());
+    if (WordStarts) out.wordStart[size] = true;
     return FoldStatus::Ok;
+}
+
+FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) { return foldAs<true, true>(text, out, at); }
+
+FoldStatus foldLean(std::string_view text, FoldedText& out, std::size_t& at, bool wordStarts) {
+    return wordStarts ? foldAs<true, false>(text, out, at) : foldAs<false, false>(text, out, at);
 }
 
 bool foldsTo(std::string_view text, std::string_view folded) {
@@ -154,14 +163,14 @@ bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t 
         } else {
             for (std::size_t k = i; k < end; ++k, ++kept) {
                 text.bytes[kept] = text.bytes[k];
-                text.from[kept] = text.from[k];
+                if (text.hasFrom) text.from[kept] = text.from[k];
                 text.wordStart[kept] = text.wordStart[k];
             }
         }
         i = end;
     }
     const bool dropped = kept != text.size;
-    text.from[kept] = text.from[text.size];
+    if (text.hasFrom) text.from[kept] = text.from[text.size];
     text.wordStart[kept] = true;
     text.size = kept;
     return dropped;
@@ -181,23 +190,23 @@ void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
         }
         if (found == nullptr) {
             text.bytes[kept] = text.bytes[i];
-            text.from[kept] = text.from[i];
-            text.wordStart[kept] = text.wordStart[i];
+            if (text.hasFrom) text.from[kept] = text.from[i];
+            if (text.hasWordStarts) text.wordStart[kept] = text.wordStart[i];
             ++kept, ++i;
             continue;
         }
-        const std::uint32_t where = text.from[i];
-        const bool start = text.wordStart[i];
-        const std::uint32_t lastFrom = text.from[i + found->from.size() - 1];
+        const std::uint32_t where = text.hasFrom ? text.from[i] : 0;
+        const bool start = text.hasWordStarts && text.wordStart[i];
+        const std::uint32_t lastFrom = text.hasFrom ? text.from[i + found->from.size() - 1] : 0;
         for (std::size_t k = 0; k < found->to.size(); ++k, ++kept) {
             text.bytes[kept] = found->to[k];
-            text.from[kept] = k + 1 == found->to.size() ? lastFrom : where;
-            text.wordStart[kept] = start && k == 0;
+            if (text.hasFrom) text.from[kept] = k + 1 == found->to.size() ? lastFrom : where;
+            if (text.hasWordStarts) text.wordStart[kept] = start && k == 0;
         }
         i += found->from.size();
     }
-    text.from[kept] = text.from[text.size];
-    text.wordStart[kept] = true;
+    if (text.hasFrom) text.from[kept] = text.from[text.size];
+    if (text.hasWordStarts) text.wordStart[kept] = true;
     text.size = kept;
 }
 

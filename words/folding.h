@@ -19,6 +19,11 @@ struct FoldedText {
     std::uint32_t from[Capacity + 1];  // where the character of each byte starts in the original; from[size]: its end
     bool wordStart[Capacity + 1];      // the byte begins a word (nothing before it, or a blank, hyphen, comma, ...)
     std::size_t size = 0;
+    // What was written besides the bytes: a lean fold leaves out `from` (all
+    // that reading needs when the text reads) and, for rows without fillers,
+    // `wordStart` too.
+    bool hasWordStarts = true;
+    bool hasFrom = true;
 
     std::string_view view() const { return std::string_view(bytes, size); }
 };
@@ -28,6 +33,10 @@ enum class FoldStatus : unsigned char { Ok, NotUtf8, TooLong };
 // Folds text into out. On NotUtf8, `at` is the first byte that is not well
 // formed; on TooLong, the byte where the room ran out.
 FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at);
+
+// The same fold without `from`, and without `wordStart` unless asked for:
+// the same bytes and status, for less work.
+FoldStatus foldLean(std::string_view text, FoldedText& out, std::size_t& at, bool wordStarts);
 
 // Whether text folds to exactly `folded`; stops at the first difference.
 bool foldsTo(std::string_view text, std::string_view folded);

@@ -396,9 +396,11 @@ std::optional<Shape> fitShape(ShapeKey key, std::size_t slots, const std::vector
 
 void copyFolded(FoldedText& to, const FoldedText& from) {
     std::memcpy(to.bytes, from.bytes, from.size);
-    std::memcpy(to.from, from.from, (from.size + 1) * sizeof from.from[0]);
-    std::memcpy(to.wordStart, from.wordStart, from.size + 1);
+    if (from.hasFrom) std::memcpy(to.from, from.from, (from.size + 1) * sizeof from.from[0]);
+    if (from.hasWordStarts) std::memcpy(to.wordStart, from.wordStart, from.size + 1);
     to.size = from.size;
+    to.hasFrom = from.hasFrom;
+    to.hasWordStarts = from.hasWordStarts;
 }
 
 // A piece, folded, as the texts it may stand as: with the row's aliases, and
@@ -598,7 +600,7 @@ private:
         }
         FoldedText folded;
         std::size_t at = 0;
-        if (fold(words, folded, at) != FoldStatus::Ok) return;
+        if (foldLean(words, folded, at, extras_->fillerCount != 0) != FoldStatus::Ok) return;
         if (dropping) {
             FoldedText dropped;
             copyFolded(dropped, folded);
@@ -655,8 +657,10 @@ void wordAt(std::string_view original, const FoldedText& text, std::size_t at, R
 }
 
 // Reads a folded text in a row: in every form, or in forms[form] only.
+// Where the words went no further is told only when `locate`; a folded text
+// without `from` is then folded again with it.
 ReadResult readFolded(std::size_t row, std::string_view original, const FoldedText& folded, std::optional<Form> only,
-                      Found* all = nullptr) {
+                      bool locate, Found* all = nullptr) {
     ReadResult result{0, ReadError::None, 0, 0};
     if (folded.size == 0) {
         result.error = ReadError::Empty;
@@ -675,6 +679,7 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     const Found* found = &written;
     FoldedText text;
     const FoldedText* failText = &folded;
+    bool failDropping = false;  // how failText was made from folded: the row's fillers left out or not
     if (extras == nullptr) {
         search(folded, Targets{nullptr, &written});
     } else if (extras->fillerCount == 0) {
@@ -690,6 +695,7 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
         const bool dropped = dropFillers(text, extras->fillers, extras->fillerCount);
         applyAliases(text, extras->aliases, extras->aliasCount);
         failText = &text;
+        failDropping = true;
         if (!dropped) {
             if (text.size != 0) search(text, Targets{&dropping, &written});
         } else {
@@ -697,6 +703,7 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
             if (dropping.count == 0) {
                 copyFolded(text, folded);
                 finish(text, extras, false);
+                failDropping = false;
                 if (text.size != 0) search(text, Targets{nullptr, &written});
             }
         }
@@ -705,6 +712,22 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     if (all != nullptr) *all = *found;
     if (found->count == 0) {
         result.error = ReadError::NoFit;
+        if (!locate) return result;
+        if (!failText->hasFrom) {
+            // The same fold and the same steps again, this time with where
+            // each byte came from.
+            FoldedText full;
+            std::size_t at = 0;
+            fold(original, full, at);
+            if (failText == &folded) {
+                wordAt(original, full, failAt, result);
+            } else {
+                copyFolded(text, full);
+                finish(text, extras, failDropping);
+                wordAt(original, text, failAt, result);
+            }
+            return result;
+        }
         wordAt(original, *failText, failAt, result);
         return result;
     }
@@ -725,9 +748,9 @@ ReadResult readIn(const Language& language, std::string_view text, std::optional
     if (!ours(language)) return ReadResult{0, ReadError::NotOurs, 0, 0};
     FoldedText folded;
     std::size_t at = 0;
-    const FoldStatus status = fold(text, folded, at);
+    const FoldStatus status = foldLean(text, folded, at, true);
     if (status != FoldStatus::Ok) return foldFailure(status, at);
-    return readFolded(static_cast<std::size_t>(language.row), text, folded, form, all);
+    return readFolded(static_cast<std::size_t>(language.row), text, folded, form, true, all);
 }
 
 }  // namespace
@@ -743,11 +766,11 @@ ReadResult read(const Language& language, std::string_view text, Form form) noex
 std::size_t readAll(std::string_view text, Reading* out, std::size_t capacity) noexcept {
     FoldedText folded;
     std::size_t at = 0;
-    if (fold(text, folded, at) != FoldStatus::Ok || folded.size == 0) return 0;
+    if (foldLean(text, folded, at, true) != FoldStatus::Ok || folded.size == 0) return 0;
     std::size_t count = 0;
     const LanguageList all = languages();
     for (const Language& language : all) {
-        const ReadResult r = readFolded(static_cast<std::size_t>(language.row), text, folded, std::nullopt);
+        const ReadResult r = readFolded(static_cast<std::size_t>(language.row), text, folded, std::nullopt, false);
         if (r.error != ReadError::None) continue;
         if (count < capacity && out != nullptr) out[count] = Reading{&language, r.value};
         ++count;
