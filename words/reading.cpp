@@ -158,21 +158,49 @@ public:
         if (next != None) {
             const Node& m = nodes_[next];
             if (m.labelSize > room) return None;
-            const char* label = labels_.data() + m.label;
-            for (std::uint32_t k = 1; k < m.labelSize; ++k)
-                if (label[k] != text[k]) return None;
+            if (!sameBytes(labels_.data() + m.label + 1, text + 1, m.labelSize - 1)) return None;
             used = m.labelSize;
             return next;
         }
         return None;
     }
     bool empty() const { return nodes_.empty(); }
-    const Terminal* terminalsBegin(std::uint32_t node) const { return terminals_.data() + nodes_[node].firstTerminal; }
-    const Terminal* terminalsEnd(std::uint32_t node) const {
-        return terminals_.data() + nodes_[node].firstTerminal + nodes_[node].terminalCount;
+    const Terminal* terminals(std::uint32_t node, const Terminal*& end) const {
+        const Node& n = nodes_[node];
+        const Terminal* first = terminals_.data() + n.firstTerminal;
+        end = first + n.terminalCount;
+        return first;
     }
 
 private:
+    // Whether a and b begin with the same `size` bytes: a few words at a time
+    // (overlapping at the end), reading no byte past either.
+    static bool sameBytes(const char* a, const char* b, std::size_t size) {
+        const auto load8 = [](const char* p) {
+            std::uint64_t v;
+            std::memcpy(&v, p, 8);
+            return v;
+        };
+        const auto load4 = [](const char* p) {
+            std::uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        };
+        const auto load2 = [](const char* p) {
+            std::uint16_t v;
+            std::memcpy(&v, p, 2);
+            return v;
+        };
+        if (size >= 8) {
+            for (std::size_t k = 0; k + 8 <= size; k += 8)
+                if (load8(a + k) != load8(b + k)) return false;
+            return load8(a + size - 8) == load8(b + size - 8);
+        }
+        if (size >= 4) return load4(a) == load4(b) && load4(a + size - 4) == load4(b + size - 4);
+        if (size >= 2) return load2(a) == load2(b) && load2(a + size - 2) == load2(b + size - 2);
+        return size == 0 || *a == *b;
+    }
+
     struct BuildNode {
         std::uint32_t firstChild;
         std::uint32_t nextSibling;
@@ -561,7 +589,8 @@ private:
         std::uint32_t node = Trie::Root;
         std::size_t p = at;
         for (;;) {
-            for (const Terminal *t = trie.terminalsBegin(node), *end = trie.terminalsEnd(node); t != end; ++t) {
+            const Terminal* end = nullptr;
+            for (const Terminal* t = trie.terminals(node, end); t != end; ++t) {
                 const std::uint16_t next = reader_.step(state, t->table);
                 if (next == FormReader::NoState) continue;
                 index_[slot] = t->index;
