@@ -210,4 +210,54 @@ void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
     text.size = kept;
 }
 
+bool finishesAs(const FoldedText& text, const std::string_view* fillers, std::size_t fillerCount, const Alias* aliases,
+                std::size_t aliasCount, std::string_view want) {
+    const char* bytes = text.bytes;
+    std::size_t size = text.size;
+    bool any = false;
+    for (std::size_t f = 0; f < fillerCount && !any; ++f) any = text.view().find(fillers[f]) != std::string_view::npos;
+    char kept[FoldedText::Capacity];
+    if (any) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < text.size;) {
+            std::size_t end = i + 1;
+            while (end < text.size && !text.wordStart[end]) ++end;
+            bool filler = false;
+            if (text.wordStart[i]) {
+                const std::string_view word(text.bytes + i, end - i);
+                for (std::size_t f = 0; f < fillerCount && !filler; ++f) filler = word == fillers[f];
+            }
+            if (!filler) {
+                std::memcpy(kept + count, text.bytes + i, end - i);
+                count += end - i;
+            }
+            i = end;
+        }
+        bytes = kept;
+        size = count;
+    }
+    if (aliasCount == 0) return std::string_view(bytes, size) == want;
+    const char* wanted = want.data();
+    const std::size_t wantSize = want.size();
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < size;) {
+        const Alias* found = nullptr;
+        for (std::size_t a = 0; a < aliasCount && found == nullptr; ++a) {
+            const std::string_view from = aliases[a].from;
+            if (from.size() <= size - i && bytes[i] == from[0] && std::memcmp(bytes + i, from.data(), from.size()) == 0)
+                found = &aliases[a];
+        }
+        if (found == nullptr) {
+            if (j == wantSize || bytes[i] != wanted[j]) return false;
+            ++i, ++j;
+            continue;
+        }
+        const std::string_view to = found->to;
+        if (to.size() > wantSize - j || std::memcmp(wanted + j, to.data(), to.size()) != 0) return false;
+        j += to.size();
+        i += found->from.size();
+    }
+    return j == wantSize;
+}
+
 }  // namespace lirvano::detail

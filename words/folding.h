@@ -57,6 +57,13 @@ bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t 
 // (never longer); the replacement's bytes stand where `from` stood.
 void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count);
 
+// Whether `text` (folded with word starts), with its words among `fillers`
+// left out and its aliases then applied as above, is `want`: the same as
+// dropFillers and applyAliases on a copy and comparing, without the copy
+// unless a filler is left out, stopping at the first difference.
+bool finishesAs(const FoldedText& text, const std::string_view* fillers, std::size_t fillerCount, const Alias* aliases,
+                std::size_t aliasCount, std::string_view want);
+
 // The code point of the UTF-8 at text[at] and its size; 0 for a byte that
 // does not begin a well-formed character.
 inline char32_t decodeUtf8(std::string_view text, std::size_t at, std::size_t& size) {

@@ -630,16 +630,11 @@ private:
         FoldedText folded;
         std::size_t at = 0;
         if (foldLean(words, folded, at, extras_->fillerCount != 0) != FoldStatus::Ok) return;
-        if (dropping) {
-            FoldedText dropped;
-            copyFolded(dropped, folded);
-            finish(dropped, extras_, true);
-            if (dropped.view() == text_.view()) targets_.dropping->add(value);
-        }
-        if (written) {
-            finish(folded, extras_, false);
-            if (folded.view() == text_.view()) targets_.written->add(value);
-        }
+        if (dropping && finishesAs(folded, extras_->fillers, extras_->fillerCount, extras_->aliases,
+                                   extras_->aliasCount, text_.view()))
+            targets_.dropping->add(value);
+        if (written && finishesAs(folded, nullptr, 0, extras_->aliases, extras_->aliasCount, text_.view()))
+            targets_.written->add(value);
     }
 
     const FormReader& reader_;
