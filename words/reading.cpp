@@ -569,9 +569,14 @@ struct Targets {
 
 class Search {
 public:
-    Search(const FormReader& reader, const FoldedText& text, const RowExtras* extras, Targets targets,
-           std::size_t& failAt)
-        : reader_(reader), text_(text), extras_(extras), targets_(targets), failAt_(failAt) {}
+    Search(const FormReader& reader, std::string_view original, const FoldedText& text, const RowExtras* extras,
+           Targets targets, std::size_t& failAt)
+        : reader_(reader),
+          original_(withoutBlanks(original)),
+          text_(text),
+          extras_(extras),
+          targets_(targets),
+          failAt_(failAt) {}
 
     void run() {
         if (!reader_.trie.empty()) step(0, 0, 0);
@@ -622,6 +627,14 @@ private:
         const char* end = reader_.pieces.compose(value, reader_.pieces.tables, buffer, buffer + sizeof buffer);
         if (end == nullptr) return;
         const std::string_view words(buffer, static_cast<std::size_t>(end - buffer));
+        if (withoutBlanks(words) == original_) {
+            // The very words read (the common case: words this library or
+            // another wrote): they fold, lose fillers and take aliases as the
+            // text did, whichever way it was searched.
+            if (dropping) targets_.dropping->add(value);
+            if (written) targets_.written->add(value);
+            return;
+        }
         if (extras_ == nullptr) {
             // Most rows: the words folded byte by byte against the text.
             if (foldsTo(words, text_.view())) targets_.written->add(value);
@@ -638,6 +651,16 @@ private:
     }
 
     const FormReader& reader_;
+    // Blanks at either end part no words and fold to nothing.
+    static std::string_view withoutBlanks(std::string_view text) {
+        std::size_t first = 0;
+        std::size_t last = text.size();
+        while (first < last && text[first] == ' ') ++first;
+        while (last > first && text[last - 1] == ' ') --last;
+        return text.substr(first, last - first);
+    }
+
+    std::string_view original_;  // the text as given
     const FoldedText& text_;
     const RowExtras* extras_;
     Targets targets_;
@@ -696,7 +719,7 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     const auto search = [&](const FoldedText& text, Targets targets) {
         for (std::size_t f = 0; f < reader.formCount; ++f) {
             if (only && f != reader.byForm[static_cast<std::size_t>(*only)]) continue;
-            Search(reader.forms[f], text, extras, targets, failAt).run();
+            Search(reader.forms[f], original, text, extras, targets, failAt).run();
         }
     };
     Found dropping, written;
