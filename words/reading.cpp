@@ -95,6 +95,10 @@ struct Terminal {
     std::int32_t index;
 };
 
+// A table in a set of tables, for ruling out at once a node whose pieces
+// cannot come next; tables from 31 on share a bit (never the case today).
+inline std::uint32_t tableBit(std::size_t table) { return std::uint32_t{1} << std::min<std::size_t>(table, 31); }
+
 // The folded piece texts as a compressed trie: a node holds the bytes its
 // edge stands for, and the nodes lie in depth-first order with their labels
 // in the same order, so that matching a text walks memory mostly forward.
@@ -165,6 +169,8 @@ public:
         return None;
     }
     bool empty() const { return nodes_.empty(); }
+    // The tables of the pieces that end at a node (tableBit of each).
+    std::uint32_t tablesAt(std::uint32_t node) const { return nodes_[node].tables; }
     const Terminal* terminals(std::uint32_t node, const Terminal*& end) const {
         const Node& n = nodes_[node];
         const Terminal* first = terminals_.data() + n.firstTerminal;
@@ -217,7 +223,8 @@ private:
         std::uint32_t terminalCount;
         std::uint32_t firstEdge;
         std::uint32_t edgeCount;
-        std::uint32_t dense;  // with DenseEdges edges or more: its block of 256 in dense_
+        std::uint32_t dense;   // with DenseEdges edges or more: its block of 256 in dense_
+        std::uint32_t tables;  // of its terminals
     };
     // Nodes with this many children or more find them by their byte at once.
     static constexpr std::uint32_t DenseEdges = 6;
@@ -226,7 +233,7 @@ private:
     // b's byte, but for the root's) and everything under it; returns its index.
     std::uint32_t emit(std::uint32_t b, bool labelled) {
         const std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0, 0});
+        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0, 0, 0});
         if (labelled) labels_ += static_cast<char>(building_[b].byte);
         // A chain of single children without terminals is one label.
         while (labelled && pendingFirst_[b] == pendingFirst_[b + 1] && building_[b].firstChild != None &&
@@ -241,6 +248,7 @@ private:
             if (p != pendingFirst_[b] && terminals_.back().table == t.table && terminals_.back().index == t.index)
                 continue;
             terminals_.push_back(t);
+            nodes_[index].tables |= tableBit(t.table);
         }
         nodes_[index].terminalCount = static_cast<std::uint32_t>(terminals_.size()) - nodes_[index].firstTerminal;
         // The children in the order of their bytes; their edges go together.
@@ -289,8 +297,9 @@ struct FormReader {
     Utf8Pieces pieces;
     Trie trie;
     std::vector<Shape> shapes;
-    std::vector<std::uint16_t> next;    // state * pieces.count + table: the state after a piece of it
-    std::vector<std::int32_t> shapeAt;  // the shape a state completes, or -1
+    std::vector<std::uint16_t> next;     // state * pieces.count + table: the state after a piece of it
+    std::vector<std::int32_t> shapeAt;   // the shape a state completes, or -1
+    std::vector<std::uint32_t> accepts;  // per state: tableBit of each table a piece may come from next
 
     std::uint16_t step(std::uint16_t state, std::uint32_t table) const { return next[state * pieces.count + table]; }
 };
@@ -514,6 +523,10 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
         reader.shapeAt[state] = static_cast<std::int32_t>(reader.shapes.size());
         reader.shapes.push_back(*shape);
     }
+    reader.accepts.assign(reader.shapeAt.size(), 0);
+    for (std::size_t state = 0; state < reader.shapeAt.size(); ++state)
+        for (std::size_t table = 0; table < tables; ++table)
+            if (reader.next[state * tables + table] != FormReader::NoState) reader.accepts[state] |= tableBit(table);
 }
 
 RowReader buildRow(std::size_t row) {
@@ -591,11 +604,13 @@ private:
         if (at > failAt_) failAt_ = at;
         if (slot == MaxSlots) return;
         const Trie& trie = reader_.trie;
+        const std::uint32_t accepts = reader_.accepts[state];
         std::uint32_t node = Trie::Root;
         std::size_t p = at;
         for (;;) {
             const Terminal* end = nullptr;
-            for (const Terminal* t = trie.terminals(node, end); t != end; ++t) {
+            const Terminal* t = (trie.tablesAt(node) & accepts) != 0 ? trie.terminals(node, end) : nullptr;
+            for (; t != end; ++t) {
                 const std::uint16_t next = reader_.step(state, t->table);
                 if (next == FormReader::NoState) continue;
                 index_[slot] = t->index;
