@@ -145,35 +145,51 @@ bool foldsTo(std::string_view text, std::string_view folded) {
 }
 
 bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count) {
-    // Most texts hold none: their bytes are looked for first.
-    bool any = false;
-    for (std::size_t f = 0; f < count && !any; ++f) any = text.view().find(fillers[f]) != std::string_view::npos;
-    if (!any) return false;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size;) {
-        std::size_t end = i + 1;
-        while (end < text.size && !text.wordStart[end]) ++end;
-        bool filler = false;
-        if (text.wordStart[i]) {
-            const std::string_view word(text.bytes + i, end - i);
-            for (std::size_t f = 0; f < count && !filler; ++f) filler = word == fillers[f];
+    // The fillers that stand as whole words, found by looking for their
+    // bytes (most texts hold none), in the order they stand.
+    std::uint16_t at[FoldedText::Capacity];
+    std::uint16_t length[FoldedText::Capacity];
+    std::size_t found = 0;
+    const std::string_view view = text.view();
+    for (std::size_t f = 0; f < count; ++f) {
+        const std::size_t size = fillers[f].size();
+        for (std::size_t pos = view.find(fillers[f]); pos != std::string_view::npos;
+             pos = view.find(fillers[f], pos + 1)) {
+            bool whole = text.wordStart[pos] && text.wordStart[pos + size];  // wordStart[text.size] is true
+            for (std::size_t k = pos + 1; k < pos + size && whole; ++k) whole = !text.wordStart[k];
+            if (!whole) continue;
+            std::size_t r = found;
+            for (; r > 0 && at[r - 1] >= pos; --r)
+                if (at[r - 1] == pos) break;
+            if (r > 0 && at[r - 1] == pos) continue;
+            for (std::size_t q = found; q > r; --q) at[q] = at[q - 1], length[q] = length[q - 1];
+            at[r] = static_cast<std::uint16_t>(pos);
+            length[r] = static_cast<std::uint16_t>(size);
+            ++found;
         }
-        if (filler) {
-            // The next word still starts one.
-        } else {
-            for (std::size_t k = i; k < end; ++k, ++kept) {
-                text.bytes[kept] = text.bytes[k];
-                if (text.hasFrom) text.from[kept] = text.from[k];
-                text.wordStart[kept] = text.wordStart[k];
-            }
-        }
-        i = end;
     }
-    const bool dropped = kept != text.size;
+    if (found == 0) return false;
+    std::size_t kept = 0;
+    std::size_t from = 0;
+    const auto keep = [&](std::size_t first, std::size_t last) {
+        if (first == kept) {
+            kept += last - first;
+            return;
+        }
+        std::memmove(text.bytes + kept, text.bytes + first, last - first);
+        std::memmove(text.wordStart + kept, text.wordStart + first, last - first);
+        if (text.hasFrom) std::memmove(text.from + kept, text.from + first, (last - first) * sizeof text.from[0]);
+        kept += last - first;
+    };
+    for (std::size_t r = 0; r < found; ++r) {
+        keep(from, at[r]);  // the next word still starts one
+        from = at[r] + length[r];
+    }
+    keep(from, text.size);
     if (text.hasFrom) text.from[kept] = text.from[text.size];
     text.wordStart[kept] = true;
     text.size = kept;
-    return dropped;
+    return true;
 }
 
 void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
