@@ -144,11 +144,13 @@ bool foldsTo(std::string_view text, std::string_view folded) {
     return j == size;
 }
 
-bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count) {
-    // The fillers that stand as whole words, found by looking for their
-    // bytes (most texts hold none), in the order they stand.
-    std::uint16_t at[FoldedText::Capacity];
-    std::uint16_t length[FoldedText::Capacity];
+namespace {
+
+// The fillers that stand as whole words in text (which has its word starts),
+// found by looking for their bytes (most texts hold none), in the order they
+// stand: their first bytes and sizes; how many.
+std::size_t fillerWords(const FoldedText& text, const std::string_view* fillers, std::size_t count, std::uint16_t* at,
+                        std::uint16_t* length) {
     std::size_t found = 0;
     const std::string_view view = text.view();
     for (std::size_t f = 0; f < count; ++f) {
@@ -168,6 +170,15 @@ bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t 
             ++found;
         }
     }
+    return found;
+}
+
+}  // namespace
+
+bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count) {
+    std::uint16_t at[FoldedText::Capacity];
+    std::uint16_t length[FoldedText::Capacity];
+    const std::size_t found = fillerWords(text, fillers, count, at, length);
     if (found == 0) return false;
     std::size_t kept = 0;
     std::size_t from = 0;
@@ -230,24 +241,18 @@ bool finishesAs(const FoldedText& text, const std::string_view* fillers, std::si
                 std::size_t aliasCount, std::string_view want) {
     const char* bytes = text.bytes;
     std::size_t size = text.size;
-    bool any = false;
-    for (std::size_t f = 0; f < fillerCount && !any; ++f) any = text.view().find(fillers[f]) != std::string_view::npos;
+    std::uint16_t at[FoldedText::Capacity];
+    std::uint16_t length[FoldedText::Capacity];
+    const std::size_t found = fillerCount == 0 ? 0 : fillerWords(text, fillers, fillerCount, at, length);
     char kept[FoldedText::Capacity];
-    if (any) {
+    if (found != 0) {
         std::size_t count = 0;
-        for (std::size_t i = 0; i < text.size;) {
-            std::size_t end = i + 1;
-            while (end < text.size && !text.wordStart[end]) ++end;
-            bool filler = false;
-            if (text.wordStart[i]) {
-                const std::string_view word(text.bytes + i, end - i);
-                for (std::size_t f = 0; f < fillerCount && !filler; ++f) filler = word == fillers[f];
-            }
-            if (!filler) {
-                std::memcpy(kept + count, text.bytes + i, end - i);
-                count += end - i;
-            }
-            i = end;
+        std::size_t from = 0;
+        for (std::size_t r = 0; r <= found; ++r) {
+            const std::size_t to = r < found ? at[r] : text.size;
+            std::memcpy(kept + count, text.bytes + from, to - from);
+            count += to - from;
+            if (r < found) from = at[r] + length[r];
         }
         bytes = kept;
         size = count;
@@ -257,21 +262,21 @@ bool finishesAs(const FoldedText& text, const std::string_view* fillers, std::si
     const std::size_t wantSize = want.size();
     std::size_t j = 0;
     for (std::size_t i = 0; i < size;) {
-        const Alias* found = nullptr;
-        for (std::size_t a = 0; a < aliasCount && found == nullptr; ++a) {
+        const Alias* alias = nullptr;
+        for (std::size_t a = 0; a < aliasCount && alias == nullptr; ++a) {
             const std::string_view from = aliases[a].from;
             if (from.size() <= size - i && bytes[i] == from[0] && std::memcmp(bytes + i, from.data(), from.size()) == 0)
-                found = &aliases[a];
+                alias = &aliases[a];
         }
-        if (found == nullptr) {
+        if (alias == nullptr) {
             if (j == wantSize || bytes[i] != wanted[j]) return false;
             ++i, ++j;
             continue;
         }
-        const std::string_view to = found->to;
+        const std::string_view to = alias->to;
         if (to.size() > wantSize - j || std::memcmp(wanted + j, to.data(), to.size()) != 0) return false;
         j += to.size();
-        i += found->from.size();
+        i += alias->from.size();
     }
     return j == wantSize;
 }
