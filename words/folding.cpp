@@ -48,7 +48,10 @@ inline bool foldOther(std::string_view text, std::size_t i, std::size_t& length,
 
 }  // namespace
 
-FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) {
+template <bool WordStarts, bool From>
+FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
+    out.hasWordStarts = WordStarts;
+    out.hasFrom = From;
     std::size_t size = 0;
     bool startsWord = true;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
@@ -65,8 +68,8 @@ FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) {
                     return FoldStatus::TooLong;
                 }
                 out.bytes[size] = static_cast<char>(c);
-                out.from[size] = static_cast<std::uint32_t>(i);
-                out.wordStart[size] = startsWord;
+                if (From) out.from[size] = static_cast<std::uint32_t>(i);
+                if (WordStarts) out.wordStart[size] = startsWord;
                 startsWord = false;
                 ++size;
             }
@@ -90,19 +93,25 @@ FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) {
             }
             for (std::size_t k = 0; k < foldedSize; ++k) {
                 out.bytes[size + k] = folded[k];
-                out.from[size + k] = static_cast<std::uint32_t>(i);
-                out.wordStart[size + k] = false;
+                if (From) out.from[size + k] = static_cast<std::uint32_t>(i);
+                if (WordStarts) out.wordStart[size + k] = false;
             }
-            out.wordStart[size] = startsWord;
+            if (WordStarts) out.wordStart[size] = startsWord;
             startsWord = false;
             size += foldedSize;
         }
         i += length;
     }
     out.size = size;
-    out.from[size] = static_cast<std::uint32_t>(text.size());
-    out.wordStart[size] = true;
+    if (From) out.from[size] = static_cast<std::uint32_t>(text.size());
+    if (WordStarts) out.wordStart[size] = true;
     return FoldStatus::Ok;
+}
+
+FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) { return foldAs<true, true>(text, out, at); }
+
+FoldStatus foldLean(std::string_view text, FoldedText& out, std::size_t& at, bool wordStarts) {
+    return wordStarts ? foldAs<true, false>(text, out, at) : foldAs<false, false>(text, out, at);
 }
 
 bool foldsTo(std::string_view text, std::string_view folded) {
@@ -135,36 +144,63 @@ bool foldsTo(std::string_view text, std::string_view folded) {
     return j == size;
 }
 
-bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count) {
-    // Most texts hold none: their bytes are looked for first.
-    bool any = false;
-    for (std::size_t f = 0; f < count && !any; ++f) any = text.view().find(fillers[f]) != std::string_view::npos;
-    if (!any) return false;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size;) {
-        std::size_t end = i + 1;
-        while (end < text.size && !text.wordStart[end]) ++end;
-        bool filler = false;
-        if (text.wordStart[i]) {
-            const std::string_view word(text.bytes + i, end - i);
-            for (std::size_t f = 0; f < count && !filler; ++f) filler = word == fillers[f];
+namespace {
+
+// The fillers that stand as whole words in text (which has its word starts),
+// found by looking for their bytes (most texts hold none), in the order they
+// stand: their first bytes and sizes; how many.
+std::size_t fillerWords(const FoldedText& text, const std::string_view* fillers, std::size_t count, std::uint16_t* at,
+                        std::uint16_t* length) {
+    std::size_t found = 0;
+    const std::string_view view = text.view();
+    for (std::size_t f = 0; f < count; ++f) {
+        const std::size_t size = fillers[f].size();
+        for (std::size_t pos = view.find(fillers[f]); pos != std::string_view::npos;
+             pos = view.find(fillers[f], pos + 1)) {
+            bool whole = text.wordStart[pos] && text.wordStart[pos + size];  // wordStart[text.size] is true
+            for (std::size_t k = pos + 1; k < pos + size && whole; ++k) whole = !text.wordStart[k];
+            if (!whole) continue;
+            std::size_t r = found;
+            for (; r > 0 && at[r - 1] >= pos; --r)
+                if (at[r - 1] == pos) break;
+            if (r > 0 && at[r - 1] == pos) continue;
+            for (std::size_t q = found; q > r; --q) at[q] = at[q - 1], length[q] = length[q - 1];
+            at[r] = static_cast<std::uint16_t>(pos);
+            length[r] = static_cast<std::uint16_t>(size);
+            ++found;
         }
-        if (filler) {
-            // The next word still starts one.
-        } else {
-            for (std::size_t k = i; k < end; ++k, ++kept) {
-                text.bytes[kept] = text.bytes[k];
-                text.from[kept] = text.from[k];
-                text.wordStart[kept] = text.wordStart[k];
-            }
-        }
-        i = end;
     }
-    const bool dropped = kept != text.size;
-    text.from[kept] = text.from[text.size];
+    return found;
+}
+
+}  // namespace
+
+bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count) {
+    std::uint16_t at[FoldedText::Capacity];
+    std::uint16_t length[FoldedText::Capacity];
+    const std::size_t found = fillerWords(text, fillers, count, at, length);
+    if (found == 0) return false;
+    std::size_t kept = 0;
+    std::size_t from = 0;
+    const auto keep = [&](std::size_t first, std::size_t last) {
+        if (first == kept) {
+            kept += last - first;
+            return;
+        }
+        std::memmove(text.bytes + kept, text.bytes + first, last - first);
+        std::memmove(text.wordStart + kept, text.wordStart + first, last - first);
+        if (text.hasFrom) std::memmove(text.from + kept, text.from + first, (last - first) * sizeof text.from[0]);
+        kept += last - first;
+    };
+    for (std::size_t r = 0; r < found; ++r) {
+        keep(from, at[r]);  // the next word still starts one
+        from = at[r] + length[r];
+    }
+    keep(from, text.size);
+    if (text.hasFrom) text.from[kept] = text.from[text.size];
     text.wordStart[kept] = true;
     text.size = kept;
-    return dropped;
+    return true;
 }
 
 void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
@@ -181,24 +217,68 @@ void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
         }
         if (found == nullptr) {
             text.bytes[kept] = text.bytes[i];
-            text.from[kept] = text.from[i];
-            text.wordStart[kept] = text.wordStart[i];
+            if (text.hasFrom) text.from[kept] = text.from[i];
+            if (text.hasWordStarts) text.wordStart[kept] = text.wordStart[i];
             ++kept, ++i;
             continue;
         }
-        const std::uint32_t where = text.from[i];
-        const bool start = text.wordStart[i];
-        const std::uint32_t lastFrom = text.from[i + found->from.size() - 1];
+        const std::uint32_t where = text.hasFrom ? text.from[i] : 0;
+        const bool start = text.hasWordStarts && text.wordStart[i];
+        const std::uint32_t lastFrom = text.hasFrom ? text.from[i + found->from.size() - 1] : 0;
         for (std::size_t k = 0; k < found->to.size(); ++k, ++kept) {
             text.bytes[kept] = found->to[k];
-            text.from[kept] = k + 1 == found->to.size() ? lastFrom : where;
-            text.wordStart[kept] = start && k == 0;
+            if (text.hasFrom) text.from[kept] = k + 1 == found->to.size() ? lastFrom : where;
+            if (text.hasWordStarts) text.wordStart[kept] = start && k == 0;
         }
         i += found->from.size();
     }
-    text.from[kept] = text.from[text.size];
-    text.wordStart[kept] = true;
+    if (text.hasFrom) text.from[kept] = text.from[text.size];
+    if (text.hasWordStarts) text.wordStart[kept] = true;
     text.size = kept;
+}
+
+bool finishesAs(const FoldedText& text, const std::string_view* fillers, std::size_t fillerCount, const Alias* aliases,
+                std::size_t aliasCount, std::string_view want) {
+    const char* bytes = text.bytes;
+    std::size_t size = text.size;
+    std::uint16_t at[FoldedText::Capacity];
+    std::uint16_t length[FoldedText::Capacity];
+    const std::size_t found = fillerCount == 0 ? 0 : fillerWords(text, fillers, fillerCount, at, length);
+    char kept[FoldedText::Capacity];
+    if (found != 0) {
+        std::size_t count = 0;
+        std::size_t from = 0;
+        for (std::size_t r = 0; r <= found; ++r) {
+            const std::size_t to = r < found ? at[r] : text.size;
+            std::memcpy(kept + count, text.bytes + from, to - from);
+            count += to - from;
+            if (r < found) from = at[r] + length[r];
+        }
+        bytes = kept;
+        size = count;
+    }
+    if (aliasCount == 0) return std::string_view(bytes, size) == want;
+    const char* wanted = want.data();
+    const std::size_t wantSize = want.size();
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < size;) {
+        const Alias* alias = nullptr;
+        for (std::size_t a = 0; a < aliasCount && alias == nullptr; ++a) {
+            const std::string_view from = aliases[a].from;
+            if (from.size() <= size - i && bytes[i] == from[0] && std::memcmp(bytes + i, from.data(), from.size()) == 0)
+                alias = &aliases[a];
+        }
+        if (alias == nullptr) {
+            if (j == wantSize || bytes[i] != wanted[j]) return false;
+            ++i, ++j;
+            continue;
+        }
+        const std::string_view to = alias->to;
+        if (to.size() > wantSize - j || std::memcmp(wanted + j, to.data(), to.size()) != 0) return false;
+        j += to.size();
+        i += alias->from.size();
+    }
+    return j == wantSize;
 }
 
 }  // namespace lirvano::detail

@@ -19,6 +19,11 @@ struct FoldedText {
     std::uint32_t from[Capacity + 1];  // where the character of each byte starts in the original; from[size]: its end
     bool wordStart[Capacity + 1];      // the byte begins a word (nothing before it, or a blank, hyphen, comma, ...)
     std::size_t size = 0;
+    // What was written besides the bytes: a lean fold leaves out `from` (all
+    // that reading needs when the text reads) and, for rows without fillers,
+    // `wordStart` too.
+    bool hasWordStarts = true;
+    bool hasFrom = true;
 
     std::string_view view() const { return std::string_view(bytes, size); }
 };
@@ -28,6 +33,10 @@ enum class FoldStatus : unsigned char { Ok, NotUtf8, TooLong };
 // Folds text into out. On NotUtf8, `at` is the first byte that is not well
 // formed; on TooLong, the byte where the room ran out.
 FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at);
+
+// The same fold without `from`, and without `wordStart` unless asked for:
+// the same bytes and status, for less work.
+FoldStatus foldLean(std::string_view text, FoldedText& out, std::size_t& at, bool wordStarts);
 
 // Whether text folds to exactly `folded`; stops at the first difference.
 bool foldsTo(std::string_view text, std::string_view folded);
@@ -47,6 +56,13 @@ bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t 
 // Replaces, left to right, every occurrence of an alias' `from` by its `to`
 // (never longer); the replacement's bytes stand where `from` stood.
 void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count);
+
+// Whether `text` (folded with word starts), with its words among `fillers`
+// left out and its aliases then applied as above, is `want`: the same as
+// dropFillers and applyAliases on a copy and comparing, without the copy
+// unless a filler is left out, stopping at the first difference.
+bool finishesAs(const FoldedText& text, const std::string_view* fillers, std::size_t fillerCount, const Alias* aliases,
+                std::size_t aliasCount, std::string_view want);
 
 // The code point of the UTF-8 at text[at] and its size; 0 for a byte that
 // does not begin a well-formed character.

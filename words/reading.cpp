@@ -95,6 +95,10 @@ struct Terminal {
     std::int32_t index;
 };
 
+// A table in a set of tables, for ruling out at once a node whose pieces
+// cannot come next; tables from 31 on share a bit (never the case today).
+inline std::uint32_t tableBit(std::size_t table) { return std::uint32_t{1} << std::min<std::size_t>(table, 31); }
+
 // The folded piece texts as a compressed trie: a node holds the bytes its
 // edge stands for, and the nodes lie in depth-first order with their labels
 // in the same order, so that matching a text walks memory mostly forward.
@@ -158,21 +162,51 @@ public:
         if (next != None) {
             const Node& m = nodes_[next];
             if (m.labelSize > room) return None;
-            const char* label = labels_.data() + m.label;
-            for (std::uint32_t k = 1; k < m.labelSize; ++k)
-                if (label[k] != text[k]) return None;
+            if (!sameBytes(labels_.data() + m.label + 1, text + 1, m.labelSize - 1)) return None;
             used = m.labelSize;
             return next;
         }
         return None;
     }
     bool empty() const { return nodes_.empty(); }
-    const Terminal* terminalsBegin(std::uint32_t node) const { return terminals_.data() + nodes_[node].firstTerminal; }
-    const Terminal* terminalsEnd(std::uint32_t node) const {
-        return terminals_.data() + nodes_[node].firstTerminal + nodes_[node].terminalCount;
+    // The tables of the pieces that end at a node (tableBit of each).
+    std::uint32_t tablesAt(std::uint32_t node) const { return nodes_[node].tables; }
+    const Terminal* terminals(std::uint32_t node, const Terminal*& end) const {
+        const Node& n = nodes_[node];
+        const Terminal* first = terminals_.data() + n.firstTerminal;
+        end = first + n.terminalCount;
+        return first;
     }
 
 private:
+    // Whether a and b begin with the same `size` bytes: a few words at a time
+    // (overlapping at the end), reading no byte past either.
+    static bool sameBytes(const char* a, const char* b, std::size_t size) {
+        const auto load8 = [](const char* p) {
+            std::uint64_t v;
+            std::memcpy(&v, p, 8);
+            return v;
+        };
+        const auto load4 = [](const char* p) {
+            std::uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        };
+        const auto load2 = [](const char* p) {
+            std::uint16_t v;
+            std::memcpy(&v, p, 2);
+            return v;
+        };
+        if (size >= 8) {
+            for (std::size_t k = 0; k + 8 <= size; k += 8)
+                if (load8(a + k) != load8(b + k)) return false;
+            return load8(a + size - 8) == load8(b + size - 8);
+        }
+        if (size >= 4) return load4(a) == load4(b) && load4(a + size - 4) == load4(b + size - 4);
+        if (size >= 2) return load2(a) == load2(b) && load2(a + size - 2) == load2(b + size - 2);
+        return size == 0 || *a == *b;
+    }
+
     struct BuildNode {
         std::uint32_t firstChild;
         std::uint32_t nextSibling;
@@ -189,7 +223,8 @@ private:
         std::uint32_t terminalCount;
         std::uint32_t firstEdge;
         std::uint32_t edgeCount;
-        std::uint32_t dense;  // with DenseEdges edges or more: its block of 256 in dense_
+        std::uint32_t dense;   // with DenseEdges edges or more: its block of 256 in dense_
+        std::uint32_t tables;  // of its terminals
     };
     // Nodes with this many children or more find them by their byte at once.
     static constexpr std::uint32_t DenseEdges = 6;
@@ -198,7 +233,7 @@ private:
     // b's byte, but for the root's) and everything under it; returns its index.
     std::uint32_t emit(std::uint32_t b, bool labelled) {
         const std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0, 0});
+        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0, 0, 0});
         if (labelled) labels_ += static_cast<char>(building_[b].byte);
         // A chain of single children without terminals is one label.
         while (labelled && pendingFirst_[b] == pendingFirst_[b + 1] && building_[b].firstChild != None &&
@@ -213,6 +248,7 @@ private:
             if (p != pendingFirst_[b] && terminals_.back().table == t.table && terminals_.back().index == t.index)
                 continue;
             terminals_.push_back(t);
+            nodes_[index].tables |= tableBit(t.table);
         }
         nodes_[index].terminalCount = static_cast<std::uint32_t>(terminals_.size()) - nodes_[index].firstTerminal;
         // The children in the order of their bytes; their edges go together.
@@ -261,8 +297,9 @@ struct FormReader {
     Utf8Pieces pieces;
     Trie trie;
     std::vector<Shape> shapes;
-    std::vector<std::uint16_t> next;    // state * pieces.count + table: the state after a piece of it
-    std::vector<std::int32_t> shapeAt;  // the shape a state completes, or -1
+    std::vector<std::uint16_t> next;     // state * pieces.count + table: the state after a piece of it
+    std::vector<std::int32_t> shapeAt;   // the shape a state completes, or -1
+    std::vector<std::uint32_t> accepts;  // per state: tableBit of each table a piece may come from next
 
     std::uint16_t step(std::uint16_t state, std::uint32_t table) const { return next[state * pieces.count + table]; }
 };
@@ -396,9 +433,11 @@ std::optional<Shape> fitShape(ShapeKey key, std::size_t slots, const std::vector
 
 void copyFolded(FoldedText& to, const FoldedText& from) {
     std::memcpy(to.bytes, from.bytes, from.size);
-    std::memcpy(to.from, from.from, (from.size + 1) * sizeof from.from[0]);
-    std::memcpy(to.wordStart, from.wordStart, from.size + 1);
+    if (from.hasFrom) std::memcpy(to.from, from.from, (from.size + 1) * sizeof from.from[0]);
+    if (from.hasWordStarts) std::memcpy(to.wordStart, from.wordStart, from.size + 1);
     to.size = from.size;
+    to.hasFrom = from.hasFrom;
+    to.hasWordStarts = from.hasWordStarts;
 }
 
 // A piece, folded, as the texts it may stand as: with the row's aliases, and
@@ -484,6 +523,10 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
         reader.shapeAt[state] = static_cast<std::int32_t>(reader.shapes.size());
         reader.shapes.push_back(*shape);
     }
+    reader.accepts.assign(reader.shapeAt.size(), 0);
+    for (std::size_t state = 0; state < reader.shapeAt.size(); ++state)
+        for (std::size_t table = 0; table < tables; ++table)
+            if (reader.next[state * tables + table] != FormReader::NoState) reader.accepts[state] |= tableBit(table);
 }
 
 RowReader buildRow(std::size_t row) {
@@ -539,9 +582,14 @@ struct Targets {
 
 class Search {
 public:
-    Search(const FormReader& reader, const FoldedText& text, const RowExtras* extras, Targets targets,
-           std::size_t& failAt)
-        : reader_(reader), text_(text), extras_(extras), targets_(targets), failAt_(failAt) {}
+    Search(const FormReader& reader, std::string_view original, const FoldedText& text, const RowExtras* extras,
+           Targets targets, std::size_t& failAt)
+        : reader_(reader),
+          original_(withoutBlanks(original)),
+          text_(text),
+          extras_(extras),
+          targets_(targets),
+          failAt_(failAt) {}
 
     void run() {
         if (!reader_.trie.empty()) step(0, 0, 0);
@@ -556,10 +604,13 @@ private:
         if (at > failAt_) failAt_ = at;
         if (slot == MaxSlots) return;
         const Trie& trie = reader_.trie;
+        const std::uint32_t accepts = reader_.accepts[state];
         std::uint32_t node = Trie::Root;
         std::size_t p = at;
         for (;;) {
-            for (const Terminal *t = trie.terminalsBegin(node), *end = trie.terminalsEnd(node); t != end; ++t) {
+            const Terminal* end = nullptr;
+            const Terminal* t = (trie.tablesAt(node) & accepts) != 0 ? trie.terminals(node, end) : nullptr;
+            for (; t != end; ++t) {
                 const std::uint16_t next = reader_.step(state, t->table);
                 if (next == FormReader::NoState) continue;
                 index_[slot] = t->index;
@@ -591,6 +642,14 @@ private:
         const char* end = reader_.pieces.compose(value, reader_.pieces.tables, buffer, buffer + sizeof buffer);
         if (end == nullptr) return;
         const std::string_view words(buffer, static_cast<std::size_t>(end - buffer));
+        if (withoutBlanks(words) == original_) {
+            // The very words read (the common case: words this library or
+            // another wrote): they fold, lose fillers and take aliases as the
+            // text did, whichever way it was searched.
+            if (dropping) targets_.dropping->add(value);
+            if (written) targets_.written->add(value);
+            return;
+        }
         if (extras_ == nullptr) {
             // Most rows: the words folded byte by byte against the text.
             if (foldsTo(words, text_.view())) targets_.written->add(value);
@@ -598,20 +657,25 @@ private:
         }
         FoldedText folded;
         std::size_t at = 0;
-        if (fold(words, folded, at) != FoldStatus::Ok) return;
-        if (dropping) {
-            FoldedText dropped;
-            copyFolded(dropped, folded);
-            finish(dropped, extras_, true);
-            if (dropped.view() == text_.view()) targets_.dropping->add(value);
-        }
-        if (written) {
-            finish(folded, extras_, false);
-            if (folded.view() == text_.view()) targets_.written->add(value);
-        }
+        if (foldLean(words, folded, at, extras_->fillerCount != 0) != FoldStatus::Ok) return;
+        if (dropping && finishesAs(folded, extras_->fillers, extras_->fillerCount, extras_->aliases,
+                                   extras_->aliasCount, text_.view()))
+            targets_.dropping->add(value);
+        if (written && finishesAs(folded, nullptr, 0, extras_->aliases, extras_->aliasCount, text_.view()))
+            targets_.written->add(value);
     }
 
     const FormReader& reader_;
+    // Blanks at either end part no words and fold to nothing.
+    static std::string_view withoutBlanks(std::string_view text) {
+        std::size_t first = 0;
+        std::size_t last = text.size();
+        while (first < last && text[first] == ' ') ++first;
+        while (last > first && text[last - 1] == ' ') --last;
+        return text.substr(first, last - first);
+    }
+
+    std::string_view original_;  // the text as given
     const FoldedText& text_;
     const RowExtras* extras_;
     Targets targets_;
@@ -655,8 +719,10 @@ void wordAt(std::string_view original, const FoldedText& text, std::size_t at, R
 }
 
 // Reads a folded text in a row: in every form, or in forms[form] only.
+// Where the words went no further is told only when `locate`; a folded text
+// without `from` is then folded again with it.
 ReadResult readFolded(std::size_t row, std::string_view original, const FoldedText& folded, std::optional<Form> only,
-                      Found* all = nullptr) {
+                      bool locate, Found* all = nullptr) {
     ReadResult result{0, ReadError::None, 0, 0};
     if (folded.size == 0) {
         result.error = ReadError::Empty;
@@ -668,13 +734,14 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     const auto search = [&](const FoldedText& text, Targets targets) {
         for (std::size_t f = 0; f < reader.formCount; ++f) {
             if (only && f != reader.byForm[static_cast<std::size_t>(*only)]) continue;
-            Search(reader.forms[f], text, extras, targets, failAt).run();
+            Search(reader.forms[f], original, text, extras, targets, failAt).run();
         }
     };
     Found dropping, written;
     const Found* found = &written;
     FoldedText text;
     const FoldedText* failText = &folded;
+    bool failDropping = false;  // how failText was made from folded: the row's fillers left out or not
     if (extras == nullptr) {
         search(folded, Targets{nullptr, &written});
     } else if (extras->fillerCount == 0) {
@@ -690,6 +757,7 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
         const bool dropped = dropFillers(text, extras->fillers, extras->fillerCount);
         applyAliases(text, extras->aliases, extras->aliasCount);
         failText = &text;
+        failDropping = true;
         if (!dropped) {
             if (text.size != 0) search(text, Targets{&dropping, &written});
         } else {
@@ -697,6 +765,7 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
             if (dropping.count == 0) {
                 copyFolded(text, folded);
                 finish(text, extras, false);
+                failDropping = false;
                 if (text.size != 0) search(text, Targets{nullptr, &written});
             }
         }
@@ -705,6 +774,22 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     if (all != nullptr) *all = *found;
     if (found->count == 0) {
         result.error = ReadError::NoFit;
+        if (!locate) return result;
+        if (!failText->hasFrom) {
+            // The same fold and the same steps again, this time with where
+            // each byte came from.
+            FoldedText full;
+            std::size_t at = 0;
+            fold(original, full, at);
+            if (failText == &folded) {
+                wordAt(original, full, failAt, result);
+            } else {
+                copyFolded(text, full);
+                finish(text, extras, failDropping);
+                wordAt(original, text, failAt, result);
+            }
+            return result;
+        }
         wordAt(original, *failText, failAt, result);
         return result;
     }
@@ -725,9 +810,9 @@ ReadResult readIn(const Language& language, std::string_view text, std::optional
     if (!ours(language)) return ReadResult{0, ReadError::NotOurs, 0, 0};
     FoldedText folded;
     std::size_t at = 0;
-    const FoldStatus status = fold(text, folded, at);
+    const FoldStatus status = foldLean(text, folded, at, true);
     if (status != FoldStatus::Ok) return foldFailure(status, at);
-    return readFolded(static_cast<std::size_t>(language.row), text, folded, form, all);
+    return readFolded(static_cast<std::size_t>(language.row), text, folded, form, true, all);
 }
 
 }  // namespace
@@ -743,11 +828,11 @@ ReadResult read(const Language& language, std::string_view text, Form form) noex
 std::size_t readAll(std::string_view text, Reading* out, std::size_t capacity) noexcept {
     FoldedText folded;
     std::size_t at = 0;
-    if (fold(text, folded, at) != FoldStatus::Ok || folded.size == 0) return 0;
+    if (foldLean(text, folded, at, true) != FoldStatus::Ok || folded.size == 0) return 0;
     std::size_t count = 0;
     const LanguageList all = languages();
     for (const Language& language : all) {
-        const ReadResult r = readFolded(static_cast<std::size_t>(language.row), text, folded, std::nullopt);
+        const ReadResult r = readFolded(static_cast<std::size_t>(language.row), text, folded, std::nullopt, false);
         if (r.error != ReadError::None) continue;
         if (count < capacity && out != nullptr) out[count] = Reading{&language, r.value};
         ++count;
