@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "attributes.h"
+#include "folding.h"
 #include "language_table.h"
 #include "piece_access.h"
 #include "piece_table.h"
@@ -272,32 +273,10 @@ namespace {
 // byte plus 0x110000 (no character's value, so it equals only the same byte);
 // `at` moves past what was read.
 char32_t nextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    char32_t c = 0;
-    char32_t least = 0;  // the smallest value that needs this many bytes
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07, least = 0x10000;
-    }
-    bool wellFormed = length != 0 && at + length <= text.size();
-    for (std::size_t i = 1; wellFormed && i < length; ++i) {
-        wellFormed = (byte(at + i) & 0xC0) == 0x80;
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    wellFormed = wellFormed && c >= least && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-    if (!wellFormed) {
-        ++at;
-        return 0x110000 + lead;
-    }
-    at += length;
+    std::size_t size = 0;
+    const char32_t c = decodeUtf8(text, at, size);
+    if (size == 0) return 0x110000 + static_cast<unsigned char>(text[at++]);
+    at += size;
     return c;
 }
 
