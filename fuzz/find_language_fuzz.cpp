@@ -4,6 +4,7 @@
 // in decimal digits, or its code reached from a BCP 47 tag or POSIX locale
 // name by leaving off subtags from the end.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -95,8 +96,9 @@ std::vector<std::string> split(const std::string& s) {
     return parts;
 }
 
-// The row a tag or locale name names: the row whose code's subtags are the
-// longest leading run of the tag's own; -1 for none or for no tag.
+// The row a tag or locale name names: the row of our private-use part, else
+// the row whose code's subtags are the longest leading run of the tag's own;
+// -1 for none or for no tag.
 int rowByTag(const std::string& text) {
     static const std::regex locale("([A-Za-z0-9_-]+)(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9_-]+)?");
     static const std::regex subtag("[A-Za-z0-9]{1,8}");
@@ -107,6 +109,18 @@ int rowByTag(const std::string& text) {
     for (const std::string& s : subtags)
         if (!std::regex_match(s, subtag)) return -1;
     if (!std::regex_match(subtags[0], firstSubtag)) return -1;
+    // A private-use part of ours after a region or script names its row: the
+    // language subtag with the first "x" and as many subtags after it as a
+    // code has.
+    const auto x = std::find(subtags.begin() + 1, subtags.end(), "x");
+    if (x != subtags.end() && x != subtags.begin() + 1) {
+        for (auto end = subtags.end(); end - x > 1; --end) {
+            std::vector<std::string> wanted{subtags[0]};
+            wanted.insert(wanted.end(), x, end);
+            for (const lirvano::Language& language : lirvano::languages())
+                if (split(lower(language.code)) == wanted) return language.row;
+        }
+    }
     int row = -1;
     std::size_t longest = 0;
     for (const lirvano::Language& language : lirvano::languages()) {
