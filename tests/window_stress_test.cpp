@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <lirvano/words.h>
 
@@ -44,6 +45,15 @@ std::optional<std::int64_t> windowBound(const QString& text) {
     return value;
 }
 
+// The same, or else the number whose words the text is in the run's language.
+std::optional<std::int64_t> windowBound(const QString& text, const Language& language) {
+    if (const auto number = windowBound(text)) return number;
+    const QByteArray utf8 = text.toUtf8();
+    const ReadResult words = read(language, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (!words) return std::nullopt;
+    return words.value;
+}
+
 // Types text into the edit box key by key, as a keyboard would send it: Enter
 // and Tab as those keys, every other character as a key carrying that text.
 void typeInto(QLineEdit* edit, const QString& text) {
@@ -71,9 +81,9 @@ protected:
     // Puts the texts in the boxes (typed key by key when asked), runs, and
     // checks the boxes and both lists against the rules.
     void runAndCheck(const QString& fromText, const QString& toText, int row, bool typed) {
-        parts(window).languageChooser->setCurrentRow(row);
-        for (auto [edit, text] :
-             {std::pair{parts(window).fromEdit, fromText}, std::pair{parts(window).toEdit, toText}}) {
+        const WindowParts w = parts(window);  // once: each look-up searches the window's children
+        w.languageChooser->setCurrentRow(row);
+        for (auto [edit, text] : {std::pair{w.fromEdit, fromText}, std::pair{w.toEdit, toText}}) {
             if (typed) {
                 edit->clear();
                 typeInto(edit, text);
@@ -83,10 +93,11 @@ protected:
         }
         // What the boxes hold now is what the run reads (a line edit drops
         // typed control characters and cuts a long text at its maximum length).
-        const QString from0 = parts(window).fromEdit->text();
-        const QString to0 = parts(window).toEdit->text();
-        const auto fromBound = windowBound(from0);
-        const auto toBound = windowBound(to0);
+        const QString from0 = w.fromEdit->text();
+        const QString to0 = w.toEdit->text();
+        const Language& language = languages()[static_cast<std::size_t>(row)];
+        const auto fromBound = windowBound(from0, language);
+        const auto toBound = windowBound(to0, language);
         fromValid += fromBound.has_value();
         toValid += toBound.has_value();
 
@@ -94,30 +105,33 @@ protected:
 
         const std::int64_t from = fromBound.value_or(Lowest);
         std::int64_t to = toBound.value_or(MaxRows);
-        QString toAfter = toBound ? to0 : QStringLiteral("25000");
+        // A bound in words is shown in digits after the run.
+        const auto shown = [](const QString& text, std::int64_t value) {
+            return windowBound(text).has_value() ? text : QString::number(value);
+        };
+        QString toAfter = toBound ? shown(to0, *toBound) : QStringLiteral("25000");
         if (from + (MaxRows - 1) < to) {
             to = from + (MaxRows - 1);
             toAfter = QString::number(to);
         }
         const int rows = static_cast<int>(from > to ? 1 : to - from + 1);
 
-        EXPECT_EQ(parts(window).fromEdit->text().toStdString(),
-                  (fromBound ? from0 : QStringLiteral("1")).toStdString());
-        EXPECT_EQ(parts(window).toEdit->text().toStdString(), toAfter.toStdString());
-        const QAbstractItemModel* digits = parts(window).digitsList->model();
+        EXPECT_EQ(w.fromEdit->text().toStdString(),
+                  (fromBound ? shown(from0, *fromBound) : QStringLiteral("1")).toStdString());
+        EXPECT_EQ(w.toEdit->text().toStdString(), toAfter.toStdString());
+        const QAbstractItemModel* digits = w.digitsList->model();
         ASSERT_EQ(digits->rowCount(), rows);
-        ASSERT_EQ(parts(window).run->rows(), rows);
+        ASSERT_EQ(w.run->rows(), rows);
         ASSERT_GE(rows, 1);
         ASSERT_LE(rows, MaxRows);
         for (int i = 0; i < rows; ++i) {
-            ASSERT_EQ(digits->index(i, parts(window).digitsList->modelColumn()).data().toString().toStdString(),
+            ASSERT_EQ(digits->index(i, w.digitsList->modelColumn()).data().toString().toStdString(),
                       std::to_string(from + i))
                 << "digits row " << i;
         }
         for (const int i : {0, rows / 2, rows - 1}) {
             const auto n = static_cast<std::int32_t>(from + i);
-            EXPECT_EQ(std::string(parts(window).run->storedWords(i)),
-                      spellStored(languages()[static_cast<std::size_t>(row)], n))
+            EXPECT_EQ(std::string(w.run->storedWords(i)), spellStored(languages()[static_cast<std::size_t>(row)], n))
                 << "words row " << i;
         }
     }
