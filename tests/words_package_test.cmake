@@ -107,7 +107,8 @@ elseif(MODE STREQUAL "words_only")
   if(out MATCHES "libQt")
     message(FATAL_ERROR "lirvano-words of the words-only build loads Qt:\n${out}")
   endif()
-  run(ctest --test-dir ${build} -j 2 --output-on-failure)
+  # Its own whole-build tests (a pip install of the checkout) run in the outer build already.
+  run(ctest --test-dir ${build} -j 2 --output-on-failure -LE whole-build)
 
   file(REMOVE_RECURSE ${prefix})
   run(${CMAKE_COMMAND} --install ${build} --prefix ${prefix})
