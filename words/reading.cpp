@@ -90,14 +90,21 @@ struct Shape {
     std::int64_t constant;
 };
 
+// A piece: its form's reader, its table there and its index in the table;
+// `bit` stands for the form's table among every form's tables.
 struct Terminal {
-    std::uint32_t table;
+    std::uint8_t form;
+    std::uint8_t table;
+    std::uint8_t bit;
     std::int32_t index;
 };
 
-// A table in a set of tables, for ruling out at once a node whose pieces
-// cannot come next; tables from 31 on share a bit (never the case today).
-inline std::uint32_t tableBit(std::size_t table) { return std::uint32_t{1} << std::min<std::size_t>(table, 31); }
+using TableSet = std::uint64_t;
+
+// A table among the tables of every form of a row, for ruling out at once a
+// node whose pieces cannot come next; from 63 on they share a bit (never the
+// case today).
+inline TableSet tableBit(std::size_t table) { return TableSet{1} << std::min<std::size_t>(table, 63); }
 
 // The folded piece texts as a compressed trie: a node holds the bytes its
 // edge stands for, and the nodes lie in depth-first order with their labels
@@ -131,6 +138,7 @@ public:
     void seal() {
         std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
             if (a.node != b.node) return a.node < b.node;
+            if (a.t.form != b.t.form) return a.t.form < b.t.form;
             return a.t.table != b.t.table ? a.t.table < b.t.table : a.t.index < b.t.index;
         });
         pendingFirst_.assign(building_.size() + 1, 0);
@@ -170,7 +178,9 @@ public:
     }
     bool empty() const { return nodes_.empty(); }
     // The tables of the pieces that end at a node (tableBit of each).
-    std::uint32_t tablesAt(std::uint32_t node) const { return nodes_[node].tables; }
+    TableSet tablesAt(std::uint32_t node) const { return nodes_[node].tables; }
+    // The tables of the pieces that end at a node or anywhere under it.
+    TableSet tablesUnder(std::uint32_t node) const { return nodes_[node].under; }
     const Terminal* terminals(std::uint32_t node, const Terminal*& end) const {
         const Node& n = nodes_[node];
         const Terminal* first = terminals_.data() + n.firstTerminal;
@@ -223,8 +233,9 @@ private:
         std::uint32_t terminalCount;
         std::uint32_t firstEdge;
         std::uint32_t edgeCount;
-        std::uint32_t dense;   // with DenseEdges edges or more: its block of 256 in dense_
-        std::uint32_t tables;  // of its terminals
+        std::uint32_t dense;  // with DenseEdges edges or more: its block of 256 in dense_
+        TableSet tables;      // of its terminals
+        TableSet under;       // of its terminals and its children's
     };
     // Nodes with this many children or more find them by their byte at once.
     static constexpr std::uint32_t DenseEdges = 6;
@@ -233,7 +244,7 @@ private:
     // b's byte, but for the root's) and everything under it; returns its index.
     std::uint32_t emit(std::uint32_t b, bool labelled) {
         const std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0, 0, 0});
+        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0, 0, 0, 0});
         if (labelled) labels_ += static_cast<char>(building_[b].byte);
         // A chain of single children without terminals is one label.
         while (labelled && pendingFirst_[b] == pendingFirst_[b + 1] && building_[b].firstChild != None &&
@@ -245,12 +256,14 @@ private:
         nodes_[index].firstTerminal = static_cast<std::uint32_t>(terminals_.size());
         for (std::uint32_t p = pendingFirst_[b]; p < pendingFirst_[b + 1]; ++p) {
             const Terminal& t = pending_[p].t;
-            if (p != pendingFirst_[b] && terminals_.back().table == t.table && terminals_.back().index == t.index)
+            if (p != pendingFirst_[b] && terminals_.back().form == t.form && terminals_.back().table == t.table &&
+                terminals_.back().index == t.index)
                 continue;
             terminals_.push_back(t);
-            nodes_[index].tables |= tableBit(t.table);
+            nodes_[index].tables |= tableBit(t.bit);
         }
         nodes_[index].terminalCount = static_cast<std::uint32_t>(terminals_.size()) - nodes_[index].firstTerminal;
+        nodes_[index].under = nodes_[index].tables;
         // The children in the order of their bytes; their edges go together.
         std::vector<std::uint32_t> children;
         for (std::uint32_t c = building_[b].firstChild; c != None; c = building_[c].nextSibling) children.push_back(c);
@@ -272,6 +285,7 @@ private:
             edgeBytes_[firstEdge + g] = byte;
             const std::uint32_t made = emit(children[g], true);
             edgeNodes_[firstEdge + g] = made;
+            nodes_[index].under |= nodes_[made].under;
             if (children.size() >= DenseEdges) dense_[block * 256 + byte] = made;
         }
         return index;
@@ -295,19 +309,30 @@ struct FormReader {
 
     Form form;
     Utf8Pieces pieces;
-    Trie trie;
     std::vector<Shape> shapes;
-    std::vector<std::uint16_t> next;     // state * pieces.count + table: the state after a piece of it
-    std::vector<std::int32_t> shapeAt;   // the shape a state completes, or -1
-    std::vector<std::uint32_t> accepts;  // per state: tableBit of each table a piece may come from next
+    std::vector<std::uint16_t> next;   // state * pieces.count + table: the state after a piece of it
+    std::vector<std::int32_t> shapeAt;  // the shape a state completes, or -1
+    std::vector<TableSet> accepts;      // per state: the tables a piece may come from next (Terminal::bit)
+    std::vector<TableSet> continues;    // per state: those of them after which another piece may come
+    std::vector<TableSet> finishes;     // per state: those of them that may be the last piece
 
     std::uint16_t step(std::uint16_t state, std::uint32_t table) const { return next[state * pieces.count + table]; }
+
+    // While building: the folded texts of its pieces, and every folded piece
+    // and every shape, so that forms that read alike can be told (buildRow).
+    std::vector<std::pair<std::string, Terminal>> texts;
+    std::string readsAs;
 };
 
 struct RowReader {
+    Trie trie;  // of every form whose walk serves itself
     std::array<FormReader, FormCount> forms;
     std::size_t formCount = 0;
     std::array<std::size_t, FormCount> byForm{};  // FormReader of each Form
+    // The FormReader whose walk serves each one: forms whose pieces fold
+    // alike and take the same shapes find the same candidates, so one walk
+    // finds them for both, and each candidate is then spelled in either.
+    std::array<std::size_t, FormCount> walkOf{};
     const RowExtras* extras = nullptr;
 };
 
@@ -442,24 +467,26 @@ void copyFolded(FoldedText& to, const FoldedText& from) {
 
 // A piece, folded, as the texts it may stand as: with the row's aliases, and
 // with its fillers left out too.
-void addPiece(Trie& trie, const FoldedText& piece, Terminal terminal, const RowExtras* extras) {
+void addPiece(std::vector<std::pair<std::string, Terminal>>& texts, const FoldedText& piece, Terminal terminal,
+              const RowExtras* extras) {
     if (extras == nullptr) {
-        trie.add(piece.view(), terminal);
+        texts.emplace_back(piece.view(), terminal);
         return;
     }
     FoldedText folded;
     copyFolded(folded, piece);
     finish(folded, extras, false);
-    if (folded.size != 0) trie.add(folded.view(), terminal);
+    if (folded.size != 0) texts.emplace_back(folded.view(), terminal);
     if (extras->fillerCount != 0) {
         FoldedText dropped;
         copyFolded(dropped, piece);
         finish(dropped, extras, true);
-        if (dropped.size != 0 && dropped.view() != folded.view()) trie.add(dropped.view(), terminal);
+        if (dropped.size != 0 && dropped.view() != folded.view()) texts.emplace_back(dropped.view(), terminal);
     }
 }
 
-void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* extras) {
+// A form's pieces and shapes; `firstBit` is the Terminal::bit of its first table.
+void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* extras, std::size_t firstBit) {
     reader.form = form;
     reader.pieces = utf8PiecesOf(row, form);
     const Utf8Pieces& pieces = reader.pieces;
@@ -476,12 +503,18 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
             std::size_t at = 0;
             const bool empty = fold(text, folded, at) != FoldStatus::Ok || folded.size == 0;
             blank.push_back(empty);
+            if (!empty) {
+                reader.readsAs += std::to_string(k) + ':' + std::to_string(i) + ':';
+                reader.readsAs += folded.view();
+                reader.readsAs += '\n';
+            }
             if (!empty)
-                addPiece(reader.trie, folded, Terminal{static_cast<std::uint32_t>(k), static_cast<std::int32_t>(i)},
+                addPiece(reader.texts, folded,
+                         Terminal{0, static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(firstBit + k),
+                                  static_cast<std::int32_t>(i)},
                          extras);
         }
     }
-    reader.trie.seal();
 
     // The shapes, from the numbers' traces.
     const std::vector<Utf8PieceTable> markers = markerTables(pieces);
@@ -522,23 +555,59 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
         }
         reader.shapeAt[state] = static_cast<std::int32_t>(reader.shapes.size());
         reader.shapes.push_back(*shape);
+        reader.readsAs += std::to_string(shape->key) + ':' + std::to_string(shape->constant);
+        for (std::size_t slot = 0; slot < s.slots; ++slot) reader.readsAs += ',' + std::to_string(shape->weight[slot]);
+        reader.readsAs += '\n';
     }
     reader.accepts.assign(reader.shapeAt.size(), 0);
+    reader.continues.assign(reader.shapeAt.size(), 0);
+    reader.finishes.assign(reader.shapeAt.size(), 0);
     for (std::size_t state = 0; state < reader.shapeAt.size(); ++state)
-        for (std::size_t table = 0; table < tables; ++table)
-            if (reader.next[state * tables + table] != FormReader::NoState) reader.accepts[state] |= tableBit(table);
+        for (std::size_t table = 0; table < tables; ++table) {
+            const std::uint16_t to = reader.next[state * tables + table];
+            if (to == FormReader::NoState) continue;
+            reader.accepts[state] |= tableBit(firstBit + table);
+            if (reader.shapeAt[to] >= 0) reader.finishes[state] |= tableBit(firstBit + table);
+        }
+    // After all states exist: a table continues where its state accepts more.
+    for (std::size_t state = 0; state < reader.shapeAt.size(); ++state)
+        for (std::size_t table = 0; table < tables; ++table) {
+            const std::uint16_t to = reader.next[state * tables + table];
+            if (to != FormReader::NoState && reader.accepts[to] != 0)
+                reader.continues[state] |= tableBit(firstBit + table);
+        }
 }
 
 RowReader buildRow(std::size_t row) {
     RowReader reader;
     reader.extras = extrasOf(row);
+    std::size_t bits = 0;
     for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
         const Form texts = textFormOf(row, form);
         std::size_t k = 0;
         while (k < reader.formCount && reader.forms[k].form != texts) ++k;
-        if (k == reader.formCount) buildForm(reader.forms[reader.formCount++], row, texts, reader.extras);
+        if (k == reader.formCount) {
+            buildForm(reader.forms[reader.formCount++], row, texts, reader.extras, bits);
+            bits += reader.forms[k].pieces.count;
+        }
         reader.byForm[static_cast<std::size_t>(form)] = k;
     }
+    // One trie for the pieces of every form that walks for itself: forms
+    // whose words share their beginnings are walked together.
+    for (std::size_t f = 0; f < reader.formCount; ++f) {
+        FormReader& form = reader.forms[f];
+        std::size_t walk = 0;
+        while (walk < f && reader.forms[walk].readsAs != form.readsAs) ++walk;
+        reader.walkOf[f] = walk;
+        if (walk == f)
+            for (auto& [text, terminal] : form.texts) {
+                terminal.form = static_cast<std::uint8_t>(f);
+                reader.trie.add(text, terminal);
+            }
+        form.texts = {};
+        form.readsAs = {};
+    }
+    reader.trie.seal();
     return reader;
 }
 
@@ -580,42 +649,64 @@ struct Targets {
     Found* written = nullptr;
 };
 
+// Where a walk stands in each form's shapes (NoState: the form is out of it),
+// and, per walker, the forms whose words its candidates are spelled in.
+struct States {
+    std::uint16_t of[FormCount];
+};
+struct Confirmers {
+    const Utf8Pieces* pieces[FormCount][FormCount];
+    std::size_t count[FormCount] = {};
+};
+
+// Walks the text through the row's trie once for every form at a time: the
+// forms go on together while their pieces end at the same places, each with
+// its own state and indices.
 class Search {
 public:
-    Search(const FormReader& reader, std::string_view original, const FoldedText& text, const RowExtras* extras,
-           Targets targets, std::size_t& failAt)
-        : reader_(reader),
+    Search(const RowReader& row, const Confirmers& confirmers, std::string_view original, const FoldedText& text,
+           const RowExtras* extras, Targets targets, std::size_t& failAt)
+        : row_(row),
+          confirmers_(confirmers),
           original_(withoutBlanks(original)),
           text_(text),
           extras_(extras),
           targets_(targets),
           failAt_(failAt) {}
 
-    void run() {
-        if (!reader_.trie.empty()) step(0, 0, 0);
+    void run(const States& start) {
+        if (!row_.trie.empty()) step(0, 0, start);
     }
 
 private:
-    void step(std::size_t at, std::size_t slot, std::uint16_t state) {
+    void step(std::size_t at, std::size_t slot, const States& states) {
         if (at == text_.size) {
-            complete(slot, state);
+            complete(slot, states);
             return;
         }
         if (at > failAt_) failAt_ = at;
         if (slot == MaxSlots) return;
-        const Trie& trie = reader_.trie;
-        const std::uint32_t accepts = reader_.accepts[state];
+        const Trie& trie = row_.trie;
+        TableSet accepts = 0, continues = 0, finishes = 0;
+        for (std::size_t f = 0; f < row_.formCount; ++f) {
+            const std::uint16_t state = states.of[f];
+            if (state == FormReader::NoState) continue;
+            accepts |= row_.forms[f].accepts[state];
+            continues |= row_.forms[f].continues[state];
+            finishes |= row_.forms[f].finishes[state];
+        }
+        if (accepts == 0) return;
         std::uint32_t node = Trie::Root;
         std::size_t p = at;
         for (;;) {
-            const Terminal* end = nullptr;
-            const Terminal* t = (trie.tablesAt(node) & accepts) != 0 ? trie.terminals(node, end) : nullptr;
-            for (; t != end; ++t) {
-                const std::uint16_t next = reader_.step(state, t->table);
-                if (next == FormReader::NoState) continue;
-                index_[slot] = t->index;
-                step(p, slot + 1, next);
-            }
+            // A piece counts where another may follow it, or at the end where
+            // it may be the last; one that may end only the words ends them
+            // where it ends, for telling where they went no further.
+            const TableSet here = trie.tablesAt(node);
+            if ((here & (p == text_.size ? finishes : continues)) != 0)
+                take(node, p, slot, states);
+            else if ((here & accepts) != 0 && p > failAt_)
+                failAt_ = p;
             if (p == text_.size) return;
             std::size_t used = 0;
             node = trie.child(node, text_.bytes + p, text_.size - p, used);
@@ -623,23 +714,58 @@ private:
                 if (p > failAt_) failAt_ = p;  // the words went no further
                 return;
             }
+            if ((trie.tablesUnder(node) & accepts) == 0) return;  // nothing it may take ends there
             p += used;
         }
     }
 
-    void complete(std::size_t slots, std::uint16_t state) {
-        const std::int32_t which = reader_.shapeAt[state];
-        if (which < 0) return;
-        const Shape& shape = reader_.shapes[static_cast<std::size_t>(which)];
-        std::int64_t n = shape.constant;
-        for (std::size_t s = 0; s < slots; ++s) n += index_[s] * shape.weight[s];
-        if (n < minNumber || n > maxNumber) return;
-        const std::int32_t value = static_cast<std::int32_t>(n);
+    // Goes on after the pieces that end at `node`: each form with a piece
+    // there that its state takes, the forms together; a form with another
+    // such piece there goes on with it in a step of its own.
+    void take(std::uint32_t node, std::size_t p, std::size_t slot, const States& states) {
+        const Terminal* end = nullptr;
+        const Terminal* t = row_.trie.terminals(node, end);
+        States next;
+        for (std::size_t f = 0; f < FormCount; ++f) next.of[f] = FormReader::NoState;
+        bool any = false;
+        for (; t != end; ++t) {
+            const std::size_t f = t->form;
+            if (states.of[f] == FormReader::NoState) continue;
+            const std::uint16_t to = row_.forms[f].step(states.of[f], t->table);
+            if (to == FormReader::NoState) continue;
+            if (next.of[f] != FormReader::NoState) {
+                step(p, slot + 1, next);
+                for (std::size_t g = 0; g < FormCount; ++g) next.of[g] = FormReader::NoState;
+            }
+            next.of[f] = to;
+            index_[f][slot] = t->index;
+            any = true;
+        }
+        if (any) step(p, slot + 1, next);
+    }
+
+    void complete(std::size_t slots, const States& states) {
+        for (std::size_t f = 0; f < row_.formCount; ++f) {
+            if (states.of[f] == FormReader::NoState) continue;
+            const FormReader& form = row_.forms[f];
+            const std::int32_t which = form.shapeAt[states.of[f]];
+            if (which < 0) continue;
+            const Shape& shape = form.shapes[static_cast<std::size_t>(which)];
+            std::int64_t n = shape.constant;
+            for (std::size_t s = 0; s < slots; ++s) n += index_[f][s] * shape.weight[s];
+            if (n < minNumber || n > maxNumber) continue;
+            const std::int32_t value = static_cast<std::int32_t>(n);
+            for (std::size_t c = 0; c < confirmers_.count[f]; ++c) confirm(*confirmers_.pieces[f][c], value);
+        }
+    }
+
+    // Takes value if its words in these pieces are the text.
+    void confirm(const Utf8Pieces& pieces, std::int32_t value) {
         const bool dropping = targets_.dropping != nullptr && !targets_.dropping->has(value);
         const bool written = targets_.written != nullptr && !targets_.written->has(value);
         if (!dropping && !written) return;
         char buffer[maxWordsBytes + TablePadding<char>];
-        const char* end = reader_.pieces.compose(value, reader_.pieces.tables, buffer, buffer + sizeof buffer);
+        const char* end = pieces.compose(value, pieces.tables, buffer, buffer + sizeof buffer);
         if (end == nullptr) return;
         const std::string_view words(buffer, static_cast<std::size_t>(end - buffer));
         if (withoutBlanks(words) == original_) {
@@ -665,7 +791,8 @@ private:
             targets_.written->add(value);
     }
 
-    const FormReader& reader_;
+    const RowReader& row_;
+    const Confirmers& confirmers_;
     // Blanks at either end part no words and fold to nothing.
     static std::string_view withoutBlanks(std::string_view text) {
         std::size_t first = 0;
@@ -680,7 +807,7 @@ private:
     const RowExtras* extras_;
     Targets targets_;
     std::size_t& failAt_;  // the furthest folded byte where no piece could follow
-    std::int32_t index_[MaxSlots] = {};
+    std::int32_t index_[FormCount][MaxSlots] = {};
 };
 
 // The word of the original text around folded byte `at`.
@@ -731,11 +858,17 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     const RowReader& reader = rowReader(row);
     const RowExtras* extras = reader.extras;
     std::size_t failAt = 0;
-    const auto search = [&](const FoldedText& text, Targets targets) {
-        for (std::size_t f = 0; f < reader.formCount; ++f) {
-            if (only && f != reader.byForm[static_cast<std::size_t>(*only)]) continue;
-            Search(reader.forms[f], original, text, extras, targets, failAt).run();
+    Confirmers confirmers;
+    States start;
+    for (std::size_t f = 0; f < reader.formCount; ++f) {
+        if (!only || f == reader.byForm[static_cast<std::size_t>(*only)]) {
+            const std::size_t w = reader.walkOf[f];
+            confirmers.pieces[w][confirmers.count[w]++] = &reader.forms[f].pieces;
         }
+    }
+    for (std::size_t f = 0; f < FormCount; ++f) start.of[f] = confirmers.count[f] != 0 ? 0 : FormReader::NoState;
+    const auto search = [&](const FoldedText& text, Targets targets) {
+        Search(reader, confirmers, original, text, extras, targets, failAt).run(start);
     };
     Found dropping, written;
     const Found* found = &written;
