@@ -26,6 +26,62 @@ constexpr std::array<unsigned char, 128> AsciiFold = [] {
     return table;
 }();
 
+// Every two-byte character (U+0080 ... U+07FF: Latin accents, Greek,
+// Cyrillic, the no-break space, the soft hyphen) folded by one look-up, by
+// its code point: the folded bytes in the low three bytes, their number in
+// bits 24-25, TwoByteMark for a mark that folds to nothing without parting
+// words, TwoByteLong for a folding of more than three bytes (the table in full).
+constexpr std::uint32_t TwoByteMark = 1u << 30;
+constexpr std::uint32_t TwoByteLong = 1u << 31;
+
+constexpr std::array<std::uint32_t, 0x800> TwoByteFold = [] {
+    std::array<std::uint32_t, 0x800> table{};
+    for (std::uint32_t c = 0x80; c < 0x800; ++c) {
+        const std::uint8_t page = FoldPage[c >> 8];
+        const std::uint16_t entry = page == 0 ? 0 : FoldEntries[page][c & 0xFF];
+        if (entry == 0) {
+            const std::uint32_t b0 = 0xC0 | (c >> 6);
+            const std::uint32_t b1 = 0x80 | (c & 0x3F);
+            table[c] = b0 | b1 << 8 | 2u << 24;
+            continue;
+        }
+        const std::uint32_t size = static_cast<unsigned char>(FoldPool[entry]);
+        if (size > 3) {
+            table[c] = TwoByteLong;
+            continue;
+        }
+        std::uint32_t v = size << 24;
+        for (std::uint32_t k = 0; k < size; ++k)
+            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(FoldPool[entry + 1 + k])) << (8 * k);
+        if (size == 0 && c >= 0x300 && c <= 0x36F) v |= TwoByteMark;
+        table[c] = v;
+    }
+    return table;
+}();
+
+// For eight bytes at once: 0xFF in each byte that is ASCII and folds to
+// itself or to its small letter (0x21 ... 0x7E but for the hyphen, comma and
+// backquote), else 0; and 0x80 in each capital letter. Each byte is worked
+// on in its low seven bits, which never carry into the next.
+constexpr std::uint64_t EveryByte(unsigned char b) { return 0x0101010101010101ull * b; }
+
+inline std::uint64_t atLeast(std::uint64_t low7, unsigned char b) {  // 0x80 where the byte is >= b
+    return (low7 + EveryByte(static_cast<unsigned char>(0x80 - b))) & EveryByte(0x80);
+}
+
+inline std::uint64_t capitals(std::uint64_t x) {
+    const std::uint64_t low7 = x & EveryByte(0x7F);
+    return atLeast(low7, 'A') & ~atLeast(low7, 'Z' + 1) & ~x & EveryByte(0x80);
+}
+
+inline std::uint64_t plainAscii(std::uint64_t x) {
+    const std::uint64_t low7 = x & EveryByte(0x7F);
+    const std::uint64_t ok = atLeast(low7, 0x21) & ~atLeast(low7, 0x7F) & ~x &
+                             ~(atLeast(low7, ',') & ~atLeast(low7, '-' + 1)) &
+                             ~(atLeast(low7, '`') & ~atLeast(low7, '`' + 1)) & EveryByte(0x80);
+    return (ok >> 7) * 0xFF;
+}
+
 // The folding of a character that is not ASCII, or false when the bytes at
 // text[i] are not well-formed UTF-8: `folded` and `size` are the character
 // as it is unless the table has it.
@@ -76,6 +132,34 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
             ++i;
             continue;
         }
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < count && (bytes[i + 1] & 0xC0) == 0x80) {
+            const std::uint32_t v = TwoByteFold[(lead & 0x1Fu) << 6 | (bytes[i + 1] & 0x3Fu)];
+            if ((v & TwoByteLong) == 0) {
+                const std::size_t n = v >> 24 & 3;
+                if (n == 0) {
+                    if ((v & TwoByteMark) == 0) startsWord = true;
+                } else {
+                    if (size + n > FoldedText::Capacity) {
+                        at = i;
+                        return FoldStatus::TooLong;
+                    }
+                    out.bytes[size] = static_cast<char>(v);
+                    if (n > 1) out.bytes[size + 1] = static_cast<char>(v >> 8);
+                    if (n > 2) out.bytes[size + 2] = static_cast<char>(v >> 16);
+                    if (From) out.from[size] = out.from[size + n - 1] = static_cast<std::uint32_t>(i);
+                    if (From && n == 3) out.from[size + 1] = static_cast<std::uint32_t>(i);
+                    if (WordStarts) {
+                        out.wordStart[size] = startsWord;
+                        out.wordStart[size + n - 1] = n == 1 && startsWord;
+                        if (n == 3) out.wordStart[size + 1] = false;
+                    }
+                    startsWord = false;
+                    size += n;
+                }
+                i += 2;
+                continue;
+            }
+        }
         std::size_t length = 0;
         char32_t c = 0;
         const char* folded = nullptr;
@@ -108,10 +192,105 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
     return FoldStatus::Ok;
 }
 
+// foldAs without `from`, for every text read: ASCII and two-byte characters
+// take one look-up each and write their bytes (and word starts) whole, with
+// few branches; the rest go the long way.
+template <bool WordStarts>
+FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
+    out.hasWordStarts = WordStarts;
+    out.hasFrom = false;
+    std::size_t size = 0;
+    bool startsWord = true;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t count = text.size();
+    for (std::size_t i = 0; i < count;) {
+        // Eight bytes at a time while they are ASCII letters, digits and
+        // the like: capitals made small, up to the first byte that is not.
+        if (bytes[i] < 0x80 && AsciiFold[bytes[i]] != 0 && count - i >= 8 && size + 8 <= FoldedText::Capacity) {
+            std::uint64_t x;
+            std::memcpy(&x, bytes + i, 8);
+            const std::uint64_t plain = plainAscii(x);
+            const std::uint64_t small = x | (capitals(x) >> 2);
+            std::memcpy(out.bytes + size, &small, 8);
+            if (WordStarts) {
+                const std::uint64_t starts = startsWord ? 1 : 0;
+                std::memcpy(out.wordStart + size, &starts, 8);
+            }
+            const std::size_t k =
+                plain == ~std::uint64_t{0} ? 8 : static_cast<std::size_t>(__builtin_ctzll(~plain)) / 8;
+            size += k;
+            i += k;
+            if (k != 0) startsWord = false;
+            if (k == 8 || i == count) continue;
+        }
+        const unsigned char lead = bytes[i];
+        if (lead < 0x80) {
+            const unsigned char c = AsciiFold[lead];
+            if (size == FoldedText::Capacity && c != 0) {
+                at = i;
+                return FoldStatus::TooLong;
+            }
+            out.bytes[size] = static_cast<char>(c);  // kept only when it counts
+            if (WordStarts) out.wordStart[size] = startsWord;
+            size += c != 0;
+            startsWord = c == 0;
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < count && (bytes[i + 1] & 0xC0) == 0x80) {
+            const std::uint32_t v = TwoByteFold[(lead & 0x1Fu) << 6 | (bytes[i + 1] & 0x3Fu)];
+            if ((v & TwoByteLong) == 0) {
+                const std::size_t n = v >> 24 & 3;
+                if (size + n > FoldedText::Capacity) {
+                    at = i;
+                    return FoldStatus::TooLong;
+                }
+                const std::uint32_t folded = v & 0xFFFFFF;
+                std::memcpy(out.bytes + size, &folded, 4);
+                if (WordStarts) {
+                    const std::uint32_t starts = startsWord ? 1 : 0;  // its first byte only
+                    std::memcpy(out.wordStart + size, &starts, 4);
+                }
+                size += n;
+                startsWord = n == 0 && (startsWord || (v & TwoByteMark) == 0);
+                i += 2;
+                continue;
+            }
+        }
+        std::size_t length = 0;
+        char32_t c = 0;
+        const char* folded = nullptr;
+        std::size_t foldedSize = 0;
+        if (!foldOther(text, i, length, c, folded, foldedSize)) {
+            at = i;
+            return FoldStatus::NotUtf8;
+        }
+        if (foldedSize == 0) {
+            if (!isMark(c)) startsWord = true;
+        } else {
+            if (size + foldedSize > FoldedText::Capacity) {
+                at = i;
+                return FoldStatus::TooLong;
+            }
+            for (std::size_t k = 0; k < foldedSize; ++k) {
+                out.bytes[size + k] = folded[k];
+                if (WordStarts) out.wordStart[size + k] = false;
+            }
+            if (WordStarts) out.wordStart[size] = startsWord;
+            startsWord = false;
+            size += foldedSize;
+        }
+        i += length;
+    }
+    out.size = size;
+    if (WordStarts) out.wordStart[size] = true;
+    return FoldStatus::Ok;
+}
+
 FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) { return foldAs<true, true>(text, out, at); }
 
 FoldStatus foldLean(std::string_view text, FoldedText& out, std::size_t& at, bool wordStarts) {
-    return wordStarts ? foldAs<true, false>(text, out, at) : foldAs<false, false>(text, out, at);
+    return wordStarts ? foldFast<true>(text, out, at) : foldFast<false>(text, out, at);
 }
 
 bool foldsTo(std::string_view text, std::string_view folded) {
@@ -129,6 +308,18 @@ bool foldsTo(std::string_view text, std::string_view folded) {
             if (j == size || want[j] != static_cast<char>(c)) return false;
             ++j;
             continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < count && (bytes[i + 1] & 0xC0) == 0x80) {
+            const std::uint32_t v = TwoByteFold[(lead & 0x1Fu) << 6 | (bytes[i + 1] & 0x3Fu)];
+            if ((v & TwoByteLong) == 0) {
+                const std::size_t n = v >> 24 & 3;
+                if (n > size - j) return false;
+                for (std::size_t k = 0; k < n; ++k)
+                    if (want[j + k] != static_cast<char>(v >> (8 * k))) return false;
+                j += n;
+                i += 2;
+                continue;
+            }
         }
         std::size_t length = 0;
         char32_t c = 0;
@@ -175,6 +366,18 @@ std::size_t fillerWords(const FoldedText& text, const std::string_view* fillers,
 
 }  // namespace
 
+bool holdsFillers(const FoldedText& text, const std::string_view* fillers, std::size_t count) {
+    std::uint16_t at[FoldedText::Capacity];
+    std::uint16_t length[FoldedText::Capacity];
+    return count != 0 && fillerWords(text, fillers, count, at, length) != 0;
+}
+
+bool holdsAliases(std::string_view text, const Alias* aliases, std::size_t count) {
+    for (std::size_t a = 0; a < count; ++a)
+        if (text.find(aliases[a].from) != std::string_view::npos) return true;
+    return false;
+}
+
 bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count) {
     std::uint16_t at[FoldedText::Capacity];
     std::uint16_t length[FoldedText::Capacity];
@@ -203,35 +406,52 @@ bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t 
     return true;
 }
 
+namespace {
+
+// The first alias that begins at or after `from` in text (the first of them
+// where two begin at once), or null.
+const Alias* nextAlias(std::string_view text, std::size_t from, const Alias* aliases, std::size_t count,
+                       std::size_t& at) {
+    const Alias* found = nullptr;
+    at = std::string_view::npos;
+    for (std::size_t a = 0; a < count; ++a) {
+        const std::size_t pos = text.find(aliases[a].from, from);
+        if (pos < at) at = pos, found = &aliases[a];
+    }
+    return found;
+}
+
+}  // namespace
+
 void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
-    bool any = false;
-    for (std::size_t a = 0; a < count && !any; ++a) any = text.view().find(aliases[a].from) != std::string_view::npos;
-    if (!any) return;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size;) {
-        const Alias* found = nullptr;
-        for (std::size_t a = 0; a < count && found == nullptr; ++a) {
-            const std::string_view from = aliases[a].from;
-            if (from.size() <= text.size - i && std::memcmp(text.bytes + i, from.data(), from.size()) == 0)
-                found = &aliases[a];
+    std::size_t at = 0;
+    const Alias* found = nextAlias(text.view(), 0, aliases, count, at);
+    if (found == nullptr) return;
+    std::size_t kept = at;  // what stands before the first alias stays where it is
+    std::size_t i = at;
+    while (found != nullptr) {
+        if (at > i) {  // the bytes up to the alias, moved back
+            std::memmove(text.bytes + kept, text.bytes + i, at - i);
+            if (text.hasFrom) std::memmove(text.from + kept, text.from + i, (at - i) * sizeof text.from[0]);
+            if (text.hasWordStarts) std::memmove(text.wordStart + kept, text.wordStart + i, at - i);
+            kept += at - i;
         }
-        if (found == nullptr) {
-            text.bytes[kept] = text.bytes[i];
-            if (text.hasFrom) text.from[kept] = text.from[i];
-            if (text.hasWordStarts) text.wordStart[kept] = text.wordStart[i];
-            ++kept, ++i;
-            continue;
-        }
-        const std::uint32_t where = text.hasFrom ? text.from[i] : 0;
-        const bool start = text.hasWordStarts && text.wordStart[i];
-        const std::uint32_t lastFrom = text.hasFrom ? text.from[i + found->from.size() - 1] : 0;
+        const std::uint32_t where = text.hasFrom ? text.from[at] : 0;
+        const bool start = text.hasWordStarts && text.wordStart[at];
+        const std::uint32_t lastFrom = text.hasFrom ? text.from[at + found->from.size() - 1] : 0;
         for (std::size_t k = 0; k < found->to.size(); ++k, ++kept) {
             text.bytes[kept] = found->to[k];
             if (text.hasFrom) text.from[kept] = k + 1 == found->to.size() ? lastFrom : where;
             if (text.hasWordStarts) text.wordStart[kept] = start && k == 0;
         }
-        i += found->from.size();
+        i = at + found->from.size();
+        found = nextAlias(text.view(), i, aliases, count, at);
     }
+    const std::size_t rest = text.size - i;
+    std::memmove(text.bytes + kept, text.bytes + i, rest);
+    if (text.hasFrom) std::memmove(text.from + kept, text.from + i, rest * sizeof text.from[0]);
+    if (text.hasWordStarts) std::memmove(text.wordStart + kept, text.wordStart + i, rest);
+    kept += rest;
     if (text.hasFrom) text.from[kept] = text.from[text.size];
     if (text.hasWordStarts) text.wordStart[kept] = true;
     text.size = kept;

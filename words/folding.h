@@ -15,9 +15,10 @@ namespace lirvano::detail {
 struct FoldedText {
     static constexpr std::size_t Capacity = 640;  // far more than the words of any number take
 
-    char bytes[Capacity];
+    // A few bytes more than Capacity: folding writes whole words of them.
+    char bytes[Capacity + 8];
     std::uint32_t from[Capacity + 1];  // where the character of each byte starts in the original; from[size]: its end
-    bool wordStart[Capacity + 1];      // the byte begins a word (nothing before it, or a blank, hyphen, comma, ...)
+    bool wordStart[Capacity + 8];      // the byte begins a word (nothing before it, or a blank, hyphen, comma, ...)
     std::size_t size = 0;
     // What was written besides the bytes: a lean fold leaves out `from` (all
     // that reading needs when the text reads) and, for rows without fillers,
@@ -52,6 +53,11 @@ struct Alias {
 // Leaves out every whole word of `text` (from a word start to the next one or
 // the end) that is one of the fillers; whether it left out any.
 bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t count);
+
+// Whether `text` (folded with word starts) holds any of the fillers as a
+// whole word; whether it holds any alias' `from`.
+bool holdsFillers(const FoldedText& text, const std::string_view* fillers, std::size_t count);
+bool holdsAliases(std::string_view text, const Alias* aliases, std::size_t count);
 
 // Replaces, left to right, every occurrence of an alias' `from` by its `to`
 // (never longer); the replacement's bytes stand where `from` stood.

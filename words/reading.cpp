@@ -310,7 +310,7 @@ struct FormReader {
     Form form;
     Utf8Pieces pieces;
     std::vector<Shape> shapes;
-    std::vector<std::uint16_t> next;   // state * pieces.count + table: the state after a piece of it
+    std::vector<std::uint16_t> next;    // state * pieces.count + table: the state after a piece of it
     std::vector<std::int32_t> shapeAt;  // the shape a state completes, or -1
     std::vector<TableSet> accepts;      // per state: the tables a piece may come from next (Terminal::bit)
     std::vector<TableSet> continues;    // per state: those of them after which another piece may come
@@ -877,6 +877,11 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     bool failDropping = false;  // how failText was made from folded: the row's fillers left out or not
     if (extras == nullptr) {
         search(folded, Targets{nullptr, &written});
+    } else if (!holdsAliases(folded.view(), extras->aliases, extras->aliasCount) &&
+               !holdsFillers(folded, extras->fillers, extras->fillerCount)) {
+        // Nothing to leave out or to spell otherwise: the text as folded.
+        search(folded, Targets{extras->fillerCount != 0 ? &dropping : nullptr, &written});
+        if (dropping.count != 0) found = &dropping;
     } else if (extras->fillerCount == 0) {
         copyFolded(text, folded);
         finish(text, extras, false);
