@@ -187,6 +187,7 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
         i += length;
     }
     out.size = size;
+    std::memset(out.bytes + size, 0, FoldedText::Padding);
     if (From) out.from[size] = static_cast<std::uint32_t>(text.size());
     if (WordStarts) out.wordStart[size] = true;
     return FoldStatus::Ok;
@@ -283,6 +284,7 @@ FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
         i += length;
     }
     out.size = size;
+    std::memset(out.bytes + size, 0, FoldedText::Padding);
     if (WordStarts) out.wordStart[size] = true;
     return FoldStatus::Ok;
 }

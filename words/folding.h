@@ -15,10 +15,12 @@ namespace lirvano::detail {
 struct FoldedText {
     static constexpr std::size_t Capacity = 640;  // far more than the words of any number take
 
-    // A few bytes more than Capacity: folding writes whole words of them.
-    char bytes[Capacity + 8];
+    // Bytes that may be read after the last: folding writes whole words of
+    // them, and reading compares whole words; they are 0 after a fold.
+    static constexpr std::size_t Padding = 8;
+    char bytes[Capacity + Padding];
     std::uint32_t from[Capacity + 1];  // where the character of each byte starts in the original; from[size]: its end
-    bool wordStart[Capacity + 8];      // the byte begins a word (nothing before it, or a blank, hyphen, comma, ...)
+    bool wordStart[Capacity + Padding];      // the byte begins a word (nothing before it, or a blank, hyphen, comma, ...)
     std::size_t size = 0;
     // What was written besides the bytes: a lean fold leaves out `from` (all
     // that reading needs when the text reads) and, for rows without fillers,

@@ -29,12 +29,15 @@
 #include "language_table.h"
 #include "piece_access.h"
 #include "piece_table.h"
+#include "reading_trie.h"
 
 namespace lirvano {
 
 using namespace detail;
 
 namespace {
+
+static_assert(FoldedText::Padding >= Trie::TextPadding, "folded texts are walked through the trie");
 
 // A row's own words beyond its pieces (documented in words.h): joining words
 // that may be put in or left out as whole words, and other spellings of the
@@ -90,218 +93,6 @@ struct Shape {
     std::int64_t constant;
 };
 
-// A piece: its form's reader, its table there and its index in the table;
-// `bit` stands for the form's table among every form's tables.
-struct Terminal {
-    std::uint8_t form;
-    std::uint8_t table;
-    std::uint8_t bit;
-    std::int32_t index;
-};
-
-using TableSet = std::uint64_t;
-
-// A table among the tables of every form of a row, for ruling out at once a
-// node whose pieces cannot come next; from 63 on they share a bit (never the
-// case today).
-inline TableSet tableBit(std::size_t table) { return TableSet{1} << std::min<std::size_t>(table, 63); }
-
-// The folded piece texts as a compressed trie: a node holds the bytes its
-// edge stands for, and the nodes lie in depth-first order with their labels
-// in the same order, so that matching a text walks memory mostly forward.
-// Built by inserting each text into a plain byte trie (no sorting of long
-// texts with long common beginnings), then folding its chains into labels.
-class Trie {
-public:
-    static constexpr std::uint32_t Root = 0;
-    static constexpr std::uint32_t None = 0xFFFFFFFF;
-
-    Trie() : building_{BuildNode{None, None, 0}} {}
-
-    void add(std::string_view text, Terminal terminal) {
-        std::uint32_t node = 0;
-        for (const char ch : text) {
-            const unsigned char c = static_cast<unsigned char>(ch);
-            std::uint32_t child = building_[node].firstChild;
-            while (child != None && building_[child].byte != c) child = building_[child].nextSibling;
-            if (child == None) {
-                child = static_cast<std::uint32_t>(building_.size());
-                building_.push_back(BuildNode{None, building_[node].firstChild, c});
-                building_[node].firstChild = child;
-            }
-            node = child;
-        }
-        pending_.push_back({node, terminal});
-    }
-
-    // Makes the trie for reading from the texts added.
-    void seal() {
-        std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
-            if (a.node != b.node) return a.node < b.node;
-            if (a.t.form != b.t.form) return a.t.form < b.t.form;
-            return a.t.table != b.t.table ? a.t.table < b.t.table : a.t.index < b.t.index;
-        });
-        pendingFirst_.assign(building_.size() + 1, 0);
-        for (const Pending& p : pending_) ++pendingFirst_[p.node + 1];
-        for (std::size_t i = 1; i < pendingFirst_.size(); ++i) pendingFirst_[i] += pendingFirst_[i - 1];
-        if (!pending_.empty()) emit(0, false);
-        building_ = {};
-        pending_ = {};
-        pendingFirst_ = {};
-    }
-
-    // The node reached from `node` by the text at `text`, whose first byte
-    // must be that of one of its children; None when there is none. On
-    // return, `used` is how many bytes the child's label took.
-    std::uint32_t child(std::uint32_t node, const char* text, std::size_t room, std::size_t& used) const {
-        const Node& n = nodes_[node];
-        const unsigned char c = static_cast<unsigned char>(*text);
-        std::uint32_t next = None;
-        if (n.edgeCount >= DenseEdges) {
-            next = dense_[n.dense * 256 + c];
-        } else {
-            const unsigned char* bytes = edgeBytes_.data() + n.firstEdge;
-            for (std::uint32_t e = 0; e < n.edgeCount; ++e)
-                if (bytes[e] == c) {
-                    next = edgeNodes_[n.firstEdge + e];
-                    break;
-                }
-        }
-        if (next != None) {
-            const Node& m = nodes_[next];
-            if (m.labelSize > room) return None;
-            if (!sameBytes(labels_.data() + m.label + 1, text + 1, m.labelSize - 1)) return None;
-            used = m.labelSize;
-            return next;
-        }
-        return None;
-    }
-    bool empty() const { return nodes_.empty(); }
-    // The tables of the pieces that end at a node (tableBit of each).
-    TableSet tablesAt(std::uint32_t node) const { return nodes_[node].tables; }
-    // The tables of the pieces that end at a node or anywhere under it.
-    TableSet tablesUnder(std::uint32_t node) const { return nodes_[node].under; }
-    const Terminal* terminals(std::uint32_t node, const Terminal*& end) const {
-        const Node& n = nodes_[node];
-        const Terminal* first = terminals_.data() + n.firstTerminal;
-        end = first + n.terminalCount;
-        return first;
-    }
-
-private:
-    // Whether a and b begin with the same `size` bytes: a few words at a time
-    // (overlapping at the end), reading no byte past either.
-    static bool sameBytes(const char* a, const char* b, std::size_t size) {
-        const auto load8 = [](const char* p) {
-            std::uint64_t v;
-            std::memcpy(&v, p, 8);
-            return v;
-        };
-        const auto load4 = [](const char* p) {
-            std::uint32_t v;
-            std::memcpy(&v, p, 4);
-            return v;
-        };
-        const auto load2 = [](const char* p) {
-            std::uint16_t v;
-            std::memcpy(&v, p, 2);
-            return v;
-        };
-        if (size >= 8) {
-            for (std::size_t k = 0; k + 8 <= size; k += 8)
-                if (load8(a + k) != load8(b + k)) return false;
-            return load8(a + size - 8) == load8(b + size - 8);
-        }
-        if (size >= 4) return load4(a) == load4(b) && load4(a + size - 4) == load4(b + size - 4);
-        if (size >= 2) return load2(a) == load2(b) && load2(a + size - 2) == load2(b + size - 2);
-        return size == 0 || *a == *b;
-    }
-
-    struct BuildNode {
-        std::uint32_t firstChild;
-        std::uint32_t nextSibling;
-        unsigned char byte;
-    };
-    struct Pending {
-        std::uint32_t node;
-        Terminal t;
-    };
-    struct Node {
-        std::uint32_t label;
-        std::uint32_t labelSize;
-        std::uint32_t firstTerminal;
-        std::uint32_t terminalCount;
-        std::uint32_t firstEdge;
-        std::uint32_t edgeCount;
-        std::uint32_t dense;  // with DenseEdges edges or more: its block of 256 in dense_
-        TableSet tables;      // of its terminals
-        TableSet under;       // of its terminals and its children's
-    };
-    // Nodes with this many children or more find them by their byte at once.
-    static constexpr std::uint32_t DenseEdges = 6;
-
-    // Makes the node that begins at building node b (its label starts with
-    // b's byte, but for the root's) and everything under it; returns its index.
-    std::uint32_t emit(std::uint32_t b, bool labelled) {
-        const std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.push_back(Node{static_cast<std::uint32_t>(labels_.size()), 0, 0, 0, 0, 0, 0, 0, 0});
-        if (labelled) labels_ += static_cast<char>(building_[b].byte);
-        // A chain of single children without terminals is one label.
-        while (labelled && pendingFirst_[b] == pendingFirst_[b + 1] && building_[b].firstChild != None &&
-               building_[building_[b].firstChild].nextSibling == None) {
-            b = building_[b].firstChild;
-            labels_ += static_cast<char>(building_[b].byte);
-        }
-        nodes_[index].labelSize = static_cast<std::uint32_t>(labels_.size()) - nodes_[index].label;
-        nodes_[index].firstTerminal = static_cast<std::uint32_t>(terminals_.size());
-        for (std::uint32_t p = pendingFirst_[b]; p < pendingFirst_[b + 1]; ++p) {
-            const Terminal& t = pending_[p].t;
-            if (p != pendingFirst_[b] && terminals_.back().form == t.form && terminals_.back().table == t.table &&
-                terminals_.back().index == t.index)
-                continue;
-            terminals_.push_back(t);
-            nodes_[index].tables |= tableBit(t.bit);
-        }
-        nodes_[index].terminalCount = static_cast<std::uint32_t>(terminals_.size()) - nodes_[index].firstTerminal;
-        nodes_[index].under = nodes_[index].tables;
-        // The children in the order of their bytes; their edges go together.
-        std::vector<std::uint32_t> children;
-        for (std::uint32_t c = building_[b].firstChild; c != None; c = building_[c].nextSibling) children.push_back(c);
-        std::sort(children.begin(), children.end(),
-                  [&](std::uint32_t x, std::uint32_t y) { return building_[x].byte < building_[y].byte; });
-        const std::uint32_t firstEdge = static_cast<std::uint32_t>(edgeBytes_.size());
-        nodes_[index].firstEdge = firstEdge;
-        nodes_[index].edgeCount = static_cast<std::uint32_t>(children.size());
-        edgeBytes_.resize(edgeBytes_.size() + children.size());
-        edgeNodes_.resize(edgeNodes_.size() + children.size());
-        std::size_t block = 0;
-        if (children.size() >= DenseEdges) {
-            block = dense_.size() / 256;
-            nodes_[index].dense = static_cast<std::uint32_t>(block);
-            dense_.resize(dense_.size() + 256, None);
-        }
-        for (std::size_t g = 0; g < children.size(); ++g) {
-            const unsigned char byte = building_[children[g]].byte;
-            edgeBytes_[firstEdge + g] = byte;
-            const std::uint32_t made = emit(children[g], true);
-            edgeNodes_[firstEdge + g] = made;
-            nodes_[index].under |= nodes_[made].under;
-            if (children.size() >= DenseEdges) dense_[block * 256 + byte] = made;
-        }
-        return index;
-    }
-
-    std::vector<BuildNode> building_;  // while building: node 0 is the root
-    std::vector<Pending> pending_;
-    std::vector<std::uint32_t> pendingFirst_;
-    std::vector<Node> nodes_;
-    std::string labels_;
-    std::vector<unsigned char> edgeBytes_;
-    std::vector<std::uint32_t> edgeNodes_;
-    std::vector<std::uint32_t> dense_;
-    std::vector<Terminal> terminals_;
-};
-
 // Which sequences of tables a form's words take pieces from, as a small
 // automaton: a state per beginning of some shape, a step per table.
 struct FormReader {
@@ -317,6 +108,17 @@ struct FormReader {
     std::vector<TableSet> finishes;     // per state: those of them that may be the last piece
 
     std::uint16_t step(std::uint16_t state, std::uint32_t table) const { return next[state * pieces.count + table]; }
+
+    // The pieces with their letters folded and the blanks, hyphens and the
+    // like around them kept, as blanks, byte for byte: so a putting-together
+    // that leaves out a joiner leaves out the same bytes, and a number's words
+    // put together from these are its folded words with blanks between.
+    // `foldedWords` says that held for the numbers tried when the row was
+    // made; `wordsHoldFillers`, that a piece may hold one of the row's
+    // fillers as a word of its own.
+    std::vector<Utf8PieceTable> foldedTables;
+    bool foldedWords = false;
+    bool wordsHoldFillers = false;
 
     // While building: the folded texts of its pieces, and every folded piece
     // and every shape, so that forms that read alike can be told (buildRow).
@@ -457,7 +259,7 @@ std::optional<Shape> fitShape(ShapeKey key, std::size_t slots, const std::vector
 }
 
 void copyFolded(FoldedText& to, const FoldedText& from) {
-    std::memcpy(to.bytes, from.bytes, from.size);
+    std::memcpy(to.bytes, from.bytes, from.size + FoldedText::Padding);
     if (from.hasFrom) std::memcpy(to.from, from.from, (from.size + 1) * sizeof from.from[0]);
     if (from.hasWordStarts) std::memcpy(to.wordStart, from.wordStart, from.size + 1);
     to.size = from.size;
@@ -486,10 +288,45 @@ void addPiece(std::vector<std::pair<std::string, Terminal>>& texts, const Folded
 }
 
 // A form's pieces and shapes; `firstBit` is the Terminal::bit of its first table.
+// A piece text folded, with the blanks, hyphens and the like before its
+// first letter and after its last kept as as many blanks as they take bytes.
+void appendEdgeFolded(std::string_view text, std::string& out) {
+    FoldedText folded;
+    std::size_t at = 0;
+    if (fold(text, folded, at) != FoldStatus::Ok || folded.size == 0) {
+        out.append(text.size(), ' ');
+        return;
+    }
+    std::size_t last = 0;
+    decodeUtf8(text, folded.from[folded.size - 1], last);
+    last += folded.from[folded.size - 1];
+    out.append(folded.from[0], ' ');
+    out += folded.view();
+    out.append(text.size() - last, ' ');
+}
+
+// Words put together from edge-folded pieces, without their blanks.
+std::string_view withoutBlanksBetween(char* first, const char* last) {
+    char* kept = first;
+    for (const char* p = first; p != last; ++p) {
+        *kept = *p;
+        kept += *p != ' ';
+    }
+    return std::string_view(first, static_cast<std::size_t>(kept - first));
+}
+
 void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* extras, std::size_t firstBit) {
     reader.form = form;
     reader.pieces = utf8PiecesOf(row, form);
     const Utf8Pieces& pieces = reader.pieces;
+    reader.foldedTables.reserve(pieces.count);
+    for (std::size_t k = 0; k < pieces.count; ++k) {
+        const Utf8PieceTable& real = pieces.tables[k];
+        reader.foldedTables.emplace_back(
+            static_cast<int>(real.size()), [&](int i, std::string& s) { appendEdgeFolded(real[i], s); }, real.uses());
+        if (real.joinsBlanks()) reader.foldedTables.back().joinBlanks();
+    }
+    reader.foldedWords = true;
 
     // The trie, and which pieces fold to nothing (they weigh nothing).
     std::vector<bool> blank;
@@ -503,6 +340,8 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
             std::size_t at = 0;
             const bool empty = fold(text, folded, at) != FoldStatus::Ok || folded.size == 0;
             blank.push_back(empty);
+            if (!empty && extras != nullptr && holdsFillers(folded, extras->fillers, extras->fillerCount))
+                reader.wordsHoldFillers = true;
             if (!empty) {
                 reader.readsAs += std::to_string(k) + ':' + std::to_string(i) + ':';
                 reader.readsAs += folded.view();
@@ -527,6 +366,19 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
     std::vector<Seen> seen;
     Trace trace;
     for (const std::int32_t n : probeNumbers()) {
+        if (reader.foldedWords) {
+            char real[maxWordsBytes + TablePadding<char>];
+            char edge[2 * maxWordsBytes + TablePadding<char>];
+            const char* realEnd = pieces.compose(n, pieces.tables, real, real + sizeof real);
+            const char* edgeEnd = pieces.compose(n, reader.foldedTables.data(), edge, edge + sizeof edge);
+            FoldedText folded;
+            std::size_t at = 0;
+            reader.foldedWords =
+                realEnd != nullptr && edgeEnd != nullptr &&
+                foldLean(std::string_view(real, static_cast<std::size_t>(realEnd - real)), folded, at, false) ==
+                    FoldStatus::Ok &&
+                withoutBlanksBetween(edge, edgeEnd) == folded.view();
+        }
         if (!traceOf(pieces, markers, blank, blankBase, n, trace) || trace.count == 0) continue;
         ShapeKey key = 0;
         for (std::size_t s = 0; s < trace.count; ++s) key = extend(key, s, trace.table[s]);
@@ -655,7 +507,7 @@ struct States {
     std::uint16_t of[FormCount];
 };
 struct Confirmers {
-    const Utf8Pieces* pieces[FormCount][FormCount];
+    const FormReader* forms[FormCount][FormCount];
     std::size_t count[FormCount] = {};
 };
 
@@ -755,15 +607,16 @@ private:
             for (std::size_t s = 0; s < slots; ++s) n += index_[f][s] * shape.weight[s];
             if (n < minNumber || n > maxNumber) continue;
             const std::int32_t value = static_cast<std::int32_t>(n);
-            for (std::size_t c = 0; c < confirmers_.count[f]; ++c) confirm(*confirmers_.pieces[f][c], value);
+            for (std::size_t c = 0; c < confirmers_.count[f]; ++c) confirm(*confirmers_.forms[f][c], value);
         }
     }
 
-    // Takes value if its words in these pieces are the text.
-    void confirm(const Utf8Pieces& pieces, std::int32_t value) {
+    // Takes value if its words in this form are the text.
+    void confirm(const FormReader& form, std::int32_t value) {
         const bool dropping = targets_.dropping != nullptr && !targets_.dropping->has(value);
         const bool written = targets_.written != nullptr && !targets_.written->has(value);
         if (!dropping && !written) return;
+        const Utf8Pieces& pieces = form.pieces;
         char buffer[maxWordsBytes + TablePadding<char>];
         const char* end = pieces.compose(value, pieces.tables, buffer, buffer + sizeof buffer);
         if (end == nullptr) return;
@@ -775,6 +628,23 @@ private:
             if (dropping) targets_.dropping->add(value);
             if (written) targets_.written->add(value);
             return;
+        }
+        if (form.foldedWords && !(dropping && form.wordsHoldFillers)) {
+            // Its folded words, put together from folded pieces, against the
+            // text: the same as folding its words, for a few copies.
+            char edge[2 * maxWordsBytes + TablePadding<char>];
+            const char* edgeEnd = pieces.compose(value, form.foldedTables.data(), edge, edge + sizeof edge);
+            if (edgeEnd != nullptr) {
+                const std::string_view folded = withoutBlanksBetween(edge, edgeEnd);
+                if (extras_ == nullptr || !holdsAliases(folded, extras_->aliases, extras_->aliasCount)) {
+                    // No filler to leave out of them and no other spelling to apply.
+                    if (folded == text_.view()) {
+                        if (dropping) targets_.dropping->add(value);
+                        if (written) targets_.written->add(value);
+                    }
+                    return;
+                }
+            }
         }
         if (extras_ == nullptr) {
             // Most rows: the words folded byte by byte against the text.
@@ -863,7 +733,7 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     for (std::size_t f = 0; f < reader.formCount; ++f) {
         if (!only || f == reader.byForm[static_cast<std::size_t>(*only)]) {
             const std::size_t w = reader.walkOf[f];
-            confirmers.pieces[w][confirmers.count[w]++] = &reader.forms[f].pieces;
+            confirmers.forms[w][confirmers.count[w]++] = &reader.forms[f];
         }
     }
     for (std::size_t f = 0; f < FormCount; ++f) start.of[f] = confirmers.count[f] != 0 ? 0 : FormReader::NoState;
