@@ -410,24 +410,40 @@ bool dropFillers(FoldedText& text, const std::string_view* fillers, std::size_t 
 
 namespace {
 
-// The first alias that begins at or after `from` in text (the first of them
-// where two begin at once), or null.
-const Alias* nextAlias(std::string_view text, std::size_t from, const Alias* aliases, std::size_t count,
-                       std::size_t& at) {
-    const Alias* found = nullptr;
-    at = std::string_view::npos;
-    for (std::size_t a = 0; a < count; ++a) {
-        const std::size_t pos = text.find(aliases[a].from, from);
-        if (pos < at) at = pos, found = &aliases[a];
+// The aliases in a text from left to right: where each one's next
+// occurrence is, looked for again only once the text has been read past it.
+class AliasScan {
+public:
+    AliasScan(std::string_view text, const Alias* aliases, std::size_t count)
+        : text_(text), aliases_(aliases), count_(count < MaxAliases ? count : MaxAliases) {
+        for (std::size_t a = 0; a < count_; ++a) next_[a] = text.find(aliases[a].from);
     }
-    return found;
-}
+
+    // The first alias that begins at or after `from` (the first of them
+    // where two begin at once), or null.
+    const Alias* next(std::size_t from, std::size_t& at) {
+        const Alias* found = nullptr;
+        at = std::string_view::npos;
+        for (std::size_t a = 0; a < count_; ++a) {
+            if (next_[a] < from) next_[a] = text_.find(aliases_[a].from, from);
+            if (next_[a] < at) at = next_[a], found = &aliases_[a];
+        }
+        return found;
+    }
+
+private:
+    std::string_view text_;
+    const Alias* aliases_;
+    std::size_t count_;
+    std::size_t next_[MaxAliases];
+};
 
 }  // namespace
 
 void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
     std::size_t at = 0;
-    const Alias* found = nextAlias(text.view(), 0, aliases, count, at);
+    AliasScan scan(text.view(), aliases, count);
+    const Alias* found = scan.next(0, at);
     if (found == nullptr) return;
     std::size_t kept = at;  // what stands before the first alias stays where it is
     std::size_t i = at;
@@ -447,7 +463,7 @@ void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
             if (text.hasWordStarts) text.wordStart[kept] = start && k == 0;
         }
         i = at + found->from.size();
-        found = nextAlias(text.view(), i, aliases, count, at);
+        found = scan.next(i, at);
     }
     const std::size_t rest = text.size - i;
     std::memmove(text.bytes + kept, text.bytes + i, rest);
@@ -457,6 +473,22 @@ void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count) {
     if (text.hasFrom) text.from[kept] = text.from[text.size];
     if (text.hasWordStarts) text.wordStart[kept] = true;
     text.size = kept;
+}
+
+bool aliasedIs(std::string_view text, const Alias* aliases, std::size_t count, std::string_view want) {
+    std::size_t i = 0;  // in text
+    std::size_t j = 0;  // in want
+    std::size_t at = 0;
+    AliasScan scan(text, aliases, count);
+    for (const Alias* alias = scan.next(0, at); alias != nullptr; alias = scan.next(i, at)) {
+        const std::size_t same = at - i;
+        if (want.size() - j < same + alias->to.size() || text.compare(i, same, want, j, same) != 0 ||
+            want.compare(j + same, alias->to.size(), alias->to) != 0)
+            return false;
+        j += same + alias->to.size();
+        i = at + alias->from.size();
+    }
+    return text.substr(i) == want.substr(j);
 }
 
 bool finishesAs(const FoldedText& text, const std::string_view* fillers, std::size_t fillerCount, const Alias* aliases,

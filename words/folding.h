@@ -19,8 +19,8 @@ struct FoldedText {
     // them, and reading compares whole words; they are 0 after a fold.
     static constexpr std::size_t Padding = 8;
     char bytes[Capacity + Padding];
-    std::uint32_t from[Capacity + 1];  // where the character of each byte starts in the original; from[size]: its end
-    bool wordStart[Capacity + Padding];      // the byte begins a word (nothing before it, or a blank, hyphen, comma, ...)
+    std::uint32_t from[Capacity + 1];    // where the character of each byte starts in the original; from[size]: its end
+    bool wordStart[Capacity + Padding];  // the byte begins a word (nothing before it, or a blank, hyphen, comma, ...)
     std::size_t size = 0;
     // What was written besides the bytes: a lean fold leaves out `from` (all
     // that reading needs when the text reads) and, for rows without fillers,
@@ -51,6 +51,7 @@ struct Alias {
     std::string_view from;
     std::string_view to;
 };
+constexpr std::size_t MaxAliases = 8;  // a row's, at most
 
 // Leaves out every whole word of `text` (from a word start to the next one or
 // the end) that is one of the fillers; whether it left out any.
@@ -64,6 +65,9 @@ bool holdsAliases(std::string_view text, const Alias* aliases, std::size_t count
 // Replaces, left to right, every occurrence of an alias' `from` by its `to`
 // (never longer); the replacement's bytes stand where `from` stood.
 void applyAliases(FoldedText& text, const Alias* aliases, std::size_t count);
+
+// Whether folded `text` with its aliases applied as above is `want`.
+bool aliasedIs(std::string_view text, const Alias* aliases, std::size_t count, std::string_view want);
 
 // Whether `text` (folded with word starts), with its words among `fillers`
 // left out and its aliases then applied as above, is `want`: the same as

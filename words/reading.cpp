@@ -55,6 +55,10 @@ constexpr Alias SpanishAliases[] = {{"unomil", "unmil"}};
 constexpr Alias ItalianAliases[] = {
     {"centouno", "centuno"}, {"centootto", "centotto"}, {"centoottanta", "centottanta"}};
 
+static_assert(std::size(DanishAliases) <= MaxAliases && std::size(SpanishAliases) <= MaxAliases &&
+                  std::size(ItalianAliases) <= MaxAliases,
+              "a row's aliases are found in one pass (folding.h)");
+
 struct RowExtras {
     std::string_view code;
     const std::string_view* fillers;
@@ -119,6 +123,12 @@ struct FormReader {
     std::vector<Utf8PieceTable> foldedTables;
     bool foldedWords = false;
     bool wordsHoldFillers = false;
+    // Where they may: the folded pieces with those fillers left out, and
+    // whether the words put together from them are the folded words with
+    // the fillers left out (every filler in a piece is a word of its own
+    // there, and this held for the numbers tried).
+    std::vector<Utf8PieceTable> droppedTables;
+    bool droppedWords = false;
 
     // While building: the folded texts of its pieces, and every folded piece
     // and every shape, so that forms that read alike can be told (buildRow).
@@ -289,8 +299,12 @@ void addPiece(std::vector<std::pair<std::string, Terminal>>& texts, const Folded
 
 // A form's pieces and shapes; `firstBit` is the Terminal::bit of its first table.
 // A piece text folded, with the blanks, hyphens and the like before its
-// first letter and after its last kept as as many blanks as they take bytes.
-void appendEdgeFolded(std::string_view text, std::string& out) {
+// first letter and after its last kept as as many blanks as they take bytes;
+// with the row's fillers left out, when given. `sure` turns false where a
+// filler begins or ends the piece's letters with nothing to part it from
+// the piece before or after: whether it is a word of its own depends on them.
+void appendEdgeFolded(std::string_view text, std::string& out, const RowExtras* fillers = nullptr,
+                      bool* sure = nullptr) {
     FoldedText folded;
     std::size_t at = 0;
     if (fold(text, folded, at) != FoldStatus::Ok || folded.size == 0) {
@@ -300,9 +314,24 @@ void appendEdgeFolded(std::string_view text, std::string& out) {
     std::size_t last = 0;
     decodeUtf8(text, folded.from[folded.size - 1], last);
     last += folded.from[folded.size - 1];
-    out.append(folded.from[0], ' ');
+    const std::size_t lead = folded.from[0];
+    const std::size_t trail = text.size() - last;
+    if (fillers != nullptr) {
+        const std::string_view view = folded.view();
+        for (std::size_t f = 0; f < fillers->fillerCount; ++f) {
+            const std::string_view filler = fillers->fillers[f];
+            if (filler.size() > view.size()) continue;
+            if (lead == 0 && view.compare(0, filler.size(), filler) == 0 && folded.wordStart[filler.size()])
+                *sure = false;
+            if (trail == 0 && view.compare(view.size() - filler.size(), filler.size(), filler) == 0 &&
+                folded.wordStart[view.size() - filler.size()])
+                *sure = false;
+        }
+        dropFillers(folded, fillers->fillers, fillers->fillerCount);
+    }
+    out.append(lead, ' ');
     out += folded.view();
-    out.append(text.size() - last, ' ');
+    out.append(trail, ' ');
 }
 
 // Words put together from edge-folded pieces, without their blanks.
@@ -327,6 +356,28 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
         if (real.joinsBlanks()) reader.foldedTables.back().joinBlanks();
     }
     reader.foldedWords = true;
+    // The fillers a piece holds as words of their own.
+    for (std::size_t k = 0; k < pieces.count && extras != nullptr && extras->fillerCount != 0; ++k) {
+        const Utf8PieceTable& table = pieces.tables[k];
+        for (std::size_t i = 0; i < table.size() && !reader.wordsHoldFillers; ++i) {
+            FoldedText folded;
+            std::size_t at = 0;
+            reader.wordsHoldFillers = fold(table[static_cast<std::int64_t>(i)], folded, at) == FoldStatus::Ok &&
+                                      holdsFillers(folded, extras->fillers, extras->fillerCount);
+        }
+    }
+    if (reader.wordsHoldFillers) {
+        reader.droppedWords = true;
+        reader.droppedTables.reserve(pieces.count);
+        for (std::size_t k = 0; k < pieces.count; ++k) {
+            const Utf8PieceTable& real = pieces.tables[k];
+            reader.droppedTables.emplace_back(
+                static_cast<int>(real.size()),
+                [&](int i, std::string& s) { appendEdgeFolded(real[i], s, extras, &reader.droppedWords); },
+                real.uses());
+            if (real.joinsBlanks()) reader.droppedTables.back().joinBlanks();
+        }
+    }
 
     // The trie, and which pieces fold to nothing (they weigh nothing).
     std::vector<bool> blank;
@@ -340,8 +391,6 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
             std::size_t at = 0;
             const bool empty = fold(text, folded, at) != FoldStatus::Ok || folded.size == 0;
             blank.push_back(empty);
-            if (!empty && extras != nullptr && holdsFillers(folded, extras->fillers, extras->fillerCount))
-                reader.wordsHoldFillers = true;
             if (!empty) {
                 reader.readsAs += std::to_string(k) + ':' + std::to_string(i) + ':';
                 reader.readsAs += folded.view();
@@ -365,20 +414,25 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
     };
     std::vector<Seen> seen;
     Trace trace;
+    // Whether the words put together from `tables`, without blanks, are the
+    // folded words of n (with the fillers left out).
+    const auto foldsAlike = [&](std::int32_t n, const std::vector<Utf8PieceTable>& tables, bool dropping) {
+        char real[maxWordsBytes + TablePadding<char>];
+        char edge[2 * maxWordsBytes + TablePadding<char>];
+        const char* realEnd = pieces.compose(n, pieces.tables, real, real + sizeof real);
+        const char* edgeEnd = pieces.compose(n, tables.data(), edge, edge + sizeof edge);
+        FoldedText folded;
+        std::size_t at = 0;
+        if (realEnd == nullptr || edgeEnd == nullptr ||
+            foldLean(std::string_view(real, static_cast<std::size_t>(realEnd - real)), folded, at, true) !=
+                FoldStatus::Ok)
+            return false;
+        if (dropping) dropFillers(folded, extras->fillers, extras->fillerCount);
+        return withoutBlanksBetween(edge, edgeEnd) == folded.view();
+    };
     for (const std::int32_t n : probeNumbers()) {
-        if (reader.foldedWords) {
-            char real[maxWordsBytes + TablePadding<char>];
-            char edge[2 * maxWordsBytes + TablePadding<char>];
-            const char* realEnd = pieces.compose(n, pieces.tables, real, real + sizeof real);
-            const char* edgeEnd = pieces.compose(n, reader.foldedTables.data(), edge, edge + sizeof edge);
-            FoldedText folded;
-            std::size_t at = 0;
-            reader.foldedWords =
-                realEnd != nullptr && edgeEnd != nullptr &&
-                foldLean(std::string_view(real, static_cast<std::size_t>(realEnd - real)), folded, at, false) ==
-                    FoldStatus::Ok &&
-                withoutBlanksBetween(edge, edgeEnd) == folded.view();
-        }
+        if (reader.foldedWords) reader.foldedWords = foldsAlike(n, reader.foldedTables, false);
+        if (reader.droppedWords) reader.droppedWords = foldsAlike(n, reader.droppedTables, true);
         if (!traceOf(pieces, markers, blank, blankBase, n, trace) || trace.count == 0) continue;
         ShapeKey key = 0;
         for (std::size_t s = 0; s < trace.count; ++s) key = extend(key, s, trace.table[s]);
@@ -513,7 +567,10 @@ struct Confirmers {
 
 // Walks the text through the row's trie once for every form at a time: the
 // forms go on together while their pieces end at the same places, each with
-// its own state and indices.
+// its own state and indices. Locating, it also notes how far the words went
+// (the furthest folded byte where no piece could follow), which only a text
+// that does not read needs, in a walk of its own.
+template <bool Locating>
 class Search {
 public:
     Search(const RowReader& row, const Confirmers& confirmers, std::string_view original, const FoldedText& text,
@@ -536,7 +593,7 @@ private:
             complete(slot, states);
             return;
         }
-        if (at > failAt_) failAt_ = at;
+        if (Locating && at > failAt_) failAt_ = at;
         if (slot == MaxSlots) return;
         const Trie& trie = row_.trie;
         TableSet accepts = 0, continues = 0, finishes = 0;
@@ -557,13 +614,13 @@ private:
             const TableSet here = trie.tablesAt(node);
             if ((here & (p == text_.size ? finishes : continues)) != 0)
                 take(node, p, slot, states);
-            else if ((here & accepts) != 0 && p > failAt_)
+            else if (Locating && (here & accepts) != 0 && p > failAt_)
                 failAt_ = p;
             if (p == text_.size) return;
             std::size_t used = 0;
             node = trie.child(node, text_.bytes + p, text_.size - p, used);
             if (node == Trie::None) {
-                if (p > failAt_) failAt_ = p;  // the words went no further
+                if (Locating && p > failAt_) failAt_ = p;  // the words went no further
                 return;
             }
             if ((trie.tablesUnder(node) & accepts) == 0) return;  // nothing it may take ends there
@@ -613,8 +670,8 @@ private:
 
     // Takes value if its words in this form are the text.
     void confirm(const FormReader& form, std::int32_t value) {
-        const bool dropping = targets_.dropping != nullptr && !targets_.dropping->has(value);
-        const bool written = targets_.written != nullptr && !targets_.written->has(value);
+        bool dropping = targets_.dropping != nullptr && !targets_.dropping->has(value);
+        bool written = targets_.written != nullptr && !targets_.written->has(value);
         if (!dropping && !written) return;
         const Utf8Pieces& pieces = form.pieces;
         char buffer[maxWordsBytes + TablePadding<char>];
@@ -629,23 +686,30 @@ private:
             if (written) targets_.written->add(value);
             return;
         }
-        if (form.foldedWords && !(dropping && form.wordsHoldFillers)) {
-            // Its folded words, put together from folded pieces, against the
-            // text: the same as folding its words, for a few copies.
-            char edge[2 * maxWordsBytes + TablePadding<char>];
-            const char* edgeEnd = pieces.compose(value, form.foldedTables.data(), edge, edge + sizeof edge);
-            if (edgeEnd != nullptr) {
-                const std::string_view folded = withoutBlanksBetween(edge, edgeEnd);
-                if (extras_ == nullptr || !holdsAliases(folded, extras_->aliases, extras_->aliasCount)) {
-                    // No filler to leave out of them and no other spelling to apply.
-                    if (folded == text_.view()) {
-                        if (dropping) targets_.dropping->add(value);
-                        if (written) targets_.written->add(value);
-                    }
-                    return;
+        // Its folded words, put together from folded pieces, against the
+        // text: the same as folding its words, for a few copies.
+        bool writtenLeft = written;
+        bool droppingLeft = dropping;
+        if (form.foldedWords) {
+            const bool both = !form.wordsHoldFillers;  // leaving out fillers changes nothing
+            if (written || (dropping && both)) {
+                const int same = foldedIs(form, form.foldedTables, value);
+                if (same >= 0) {
+                    if (same == 1 && written) targets_.written->add(value);
+                    if (same == 1 && dropping && both) targets_.dropping->add(value);
+                    writtenLeft = false;
+                    if (both) droppingLeft = false;
                 }
             }
+            if (droppingLeft && form.droppedWords) {
+                const int same = foldedIs(form, form.droppedTables, value);
+                if (same == 1) targets_.dropping->add(value);
+                if (same >= 0) droppingLeft = false;
+            }
         }
+        dropping = droppingLeft;
+        written = writtenLeft;
+        if (!dropping && !written) return;
         if (extras_ == nullptr) {
             // Most rows: the words folded byte by byte against the text.
             if (foldsTo(words, text_.view())) targets_.written->add(value);
@@ -659,6 +723,19 @@ private:
             targets_.dropping->add(value);
         if (written && finishesAs(folded, nullptr, 0, extras_->aliases, extras_->aliasCount, text_.view()))
             targets_.written->add(value);
+    }
+
+    // Whether value's words put together from these folded tables, without
+    // blanks and with the row's aliases applied, are the text: 1 or 0, or -1
+    // when they do not fit.
+    int foldedIs(const FormReader& form, const std::vector<Utf8PieceTable>& tables, std::int32_t value) const {
+        char edge[2 * maxWordsBytes + TablePadding<char>];
+        const char* edgeEnd = form.pieces.compose(value, tables.data(), edge, edge + sizeof edge);
+        if (edgeEnd == nullptr) return -1;
+        const std::string_view folded = withoutBlanksBetween(edge, edgeEnd);
+        if (extras_ != nullptr && extras_->aliasCount != 0)
+            return aliasedIs(folded, extras_->aliases, extras_->aliasCount, text_.view()) ? 1 : 0;
+        return folded == text_.view() ? 1 : 0;
     }
 
     const RowReader& row_;
@@ -738,7 +815,7 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     }
     for (std::size_t f = 0; f < FormCount; ++f) start.of[f] = confirmers.count[f] != 0 ? 0 : FormReader::NoState;
     const auto search = [&](const FoldedText& text, Targets targets) {
-        Search(reader, confirmers, original, text, extras, targets, failAt).run(start);
+        Search<false>(reader, confirmers, original, text, extras, targets, failAt).run(start);
     };
     Found dropping, written;
     const Found* found = &written;
@@ -783,6 +860,9 @@ ReadResult readFolded(std::size_t row, std::string_view original, const FoldedTe
     if (found->count == 0) {
         result.error = ReadError::NoFit;
         if (!locate) return result;
+        // The walk again, noting how far the words went.
+        Found none;
+        Search<true>(reader, confirmers, original, *failText, extras, Targets{nullptr, &none}, failAt).run(start);
         if (!failText->hasFrom) {
             // The same fold and the same steps again, this time with where
             // each byte came from.

@@ -3,8 +3,9 @@
 // (reading.cpp): a node holds the bytes its edge stands for (its label), a
 // node's children lie side by side, and a child is found by its first byte
 // among up to eight held in the node itself, or in a table of 256 for a node
-// with more. Labels are compared eight bytes at a time, so a text walks the
-// trie with a few loads per label rather than a loop per byte.
+// with more. A node takes half a cache line, its label's first eight bytes
+// in it: walking a text costs about one load from memory per label, which
+// is what reading spends most of its time waiting for.
 
 #include <algorithm>
 #include <cstddef>
@@ -25,12 +26,12 @@ struct Terminal {
     std::int32_t index;
 };
 
-using TableSet = std::uint64_t;
+using TableSet = std::uint16_t;
 
 // A table among the tables of every form of a row, for ruling out at once a
-// node whose pieces cannot come next; from 63 on they share a bit (never the
-// case today).
-inline TableSet tableBit(std::size_t table) { return TableSet{1} << std::min<std::size_t>(table, 63); }
+// node whose pieces cannot come next; from 15 on they share a bit, which
+// rules out less.
+inline TableSet tableBit(std::size_t table) { return static_cast<TableSet>(1u << std::min<std::size_t>(table, 15)); }
 
 class Trie {
 public:
@@ -99,8 +100,16 @@ public:
             if (next == None) return None;
         }
         const Node& m = nodes_[next];
-        if (m.labelSize > room || !sameBytes(labels_.data() + m.label, text, m.labelSize)) return None;
-        used = m.labelSize;
+        const std::size_t size = m.labelSize;
+        if (size > room) return None;
+        std::uint64_t head;
+        std::memcpy(&head, text, 8);
+        if (size < 8) {
+            if (((head ^ m.head) & (~std::uint64_t{0} >> (64 - 8 * size))) != 0) return None;
+        } else if (head != m.head || !sameBytes(labels_.data() + m.label + 8, text + 8, size - 8)) {
+            return None;
+        }
+        used = size;
         return next;
     }
     bool empty() const { return nodes_.empty(); }
@@ -109,9 +118,8 @@ public:
     // The tables of the pieces that end at a node or anywhere under it.
     TableSet tablesUnder(std::uint32_t node) const { return nodes_[node].under; }
     const Terminal* terminals(std::uint32_t node, const Terminal*& end) const {
-        const Node& n = nodes_[node];
-        const Terminal* first = terminals_.data() + n.firstTerminal;
-        end = first + n.terminalCount;
+        const Terminal* first = terminals_.data() + terminalsAt_[node];
+        end = terminals_.data() + terminalsAt_[node + 1];
         return first;
     }
 
@@ -144,16 +152,18 @@ private:
     };
     struct Node {
         std::uint64_t edges = 0;  // up to SparseEdges children: their first bytes; more: the block in dense_
+        std::uint64_t head = 0;   // the first eight bytes of its label (0 after its end)
+        std::uint32_t firstChild = 0;
+        std::uint32_t label = 0;  // its bytes in labels_
         TableSet tables = 0;      // of its terminals
         TableSet under = 0;       // of its terminals and its children's
-        std::uint32_t label = 0;  // its bytes in labels_
-        std::uint32_t firstChild = 0;
-        std::uint32_t firstTerminal = 0;
-        std::uint16_t labelSize = 0;
-        std::uint16_t terminalCount = 0;
-        std::uint16_t edgeCount = 0;
+        std::uint8_t labelSize = 0;
+        std::uint8_t edgeCount = 0;  // MaxEdges: more than that
     };
-    static constexpr std::uint16_t SparseEdges = 8;
+    static_assert(sizeof(Node) == 32, "two nodes a cache line");
+    static constexpr std::uint8_t SparseEdges = 8;
+    static constexpr std::uint8_t MaxEdges = 255;
+    static constexpr std::size_t MaxLabel = 255;
 
     // The node `index` as the building node b (its label starts with b's
     // byte, but for the root's): the label, following single children without
@@ -164,13 +174,15 @@ private:
         if (labelled) {
             labels_ += static_cast<char>(building_[b].byte);
             while (pendingFirst_[b] == pendingFirst_[b + 1] && building_[b].firstChild != None &&
-                   building_[building_[b].firstChild].nextSibling == None && labels_.size() - node.label < 0xFFFF) {
+                   building_[building_[b].firstChild].nextSibling == None && labels_.size() - node.label < MaxLabel) {
                 b = building_[b].firstChild;
                 labels_ += static_cast<char>(building_[b].byte);
             }
         }
-        node.labelSize = static_cast<std::uint16_t>(labels_.size() - node.label);
-        node.firstTerminal = static_cast<std::uint32_t>(terminals_.size());
+        node.labelSize = static_cast<std::uint8_t>(labels_.size() - node.label);
+        std::memcpy(&node.head, labels_.data() + node.label, std::min<std::size_t>(node.labelSize, 8));
+        terminalsAt_.resize(index + 2, 0);
+        terminalsAt_[index] = static_cast<std::uint32_t>(terminals_.size());
         for (std::uint32_t p = pendingFirst_[b]; p < pendingFirst_[b + 1]; ++p) {
             const Terminal& t = pending_[p].t;
             if (p != pendingFirst_[b] && terminals_.back().form == t.form && terminals_.back().table == t.table &&
@@ -179,7 +191,7 @@ private:
             terminals_.push_back(t);
             node.tables |= tableBit(t.bit);
         }
-        node.terminalCount = static_cast<std::uint16_t>(terminals_.size() - node.firstTerminal);
+        terminalsAt_[index + 1] = static_cast<std::uint32_t>(terminals_.size());
         node.under = node.tables;
         return b;
     }
@@ -195,7 +207,7 @@ private:
         const std::uint32_t first = static_cast<std::uint32_t>(nodes_.size());
         nodes_.resize(nodes_.size() + children.size());
         nodes_[index].firstChild = first;
-        nodes_[index].edgeCount = static_cast<std::uint16_t>(children.size());
+        nodes_[index].edgeCount = static_cast<std::uint8_t>(std::min<std::size_t>(children.size(), MaxEdges));
         std::uint64_t edges = 0;
         std::size_t block = 0;
         if (children.size() > SparseEdges) {
@@ -226,6 +238,7 @@ private:
     std::string labels_;
     std::vector<std::uint32_t> dense_;
     std::vector<Terminal> terminals_;
+    std::vector<std::uint32_t> terminalsAt_;  // node i's terminals: [terminalsAt_[i], terminalsAt_[i + 1])
 };
 
 }  // namespace lirvano::detail
