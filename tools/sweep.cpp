@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,20 +98,26 @@ struct ReadFindings {
     }
 };
 
-// One thread's share of --read: the words of each number in each form, read.
+// One thread's share of --read: the words of each number in each form, read
+// (once where two forms write the same words: reading them gives the same).
 void readShare(const lirvano::Language& language, std::int64_t from, std::int64_t to,
                std::atomic<std::int64_t>& nextBlock, ReadFindings& findings) {
-    char buffer[lirvano::maxWordsBytes];
+    constexpr lirvano::Form Forms[] = {lirvano::Form::Standard, lirvano::Form::Classic, lirvano::Form::Stored};
+    char buffers[std::size(Forms)][lirvano::maxWordsBytes];
+    std::string_view texts[std::size(Forms)];
     for (;;) {
         const std::int64_t first = from + nextBlock.fetch_add(1) * BlockSize;
         if (first > to) return;
         const std::int64_t last = std::min(to, first + BlockSize - 1);
         for (std::int64_t v = first; v <= last; ++v) {
             const auto n = static_cast<std::int32_t>(v);
-            for (const lirvano::Form form : {lirvano::Form::Standard, lirvano::Form::Classic, lirvano::Form::Stored}) {
+            for (std::size_t f = 0; f < std::size(Forms); ++f) {
+                char* buffer = buffers[f];
                 const lirvano::WordsResult words =
-                    lirvano::writeWords(buffer, buffer + sizeof buffer, language, n, form);
+                    lirvano::writeWords(buffer, buffer + lirvano::maxWordsBytes, language, n, Forms[f]);
                 const std::string_view text(buffer, static_cast<std::size_t>(words.ptr - buffer));
+                texts[f] = text;
+                if (std::find(texts, texts + f, text) != texts + f) continue;
                 const lirvano::ReadResult r = lirvano::read(language, text);
                 if (r.error != lirvano::ReadError::None || r.value != n)
                     findings.add(n, "\"" + std::string(text) + "\": " + lirvano::readMessage(language, text, r));

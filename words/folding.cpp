@@ -59,28 +59,25 @@ constexpr std::array<std::uint32_t, 0x800> TwoByteFold = [] {
     return table;
 }();
 
-// For eight bytes at once: 0xFF in each byte that is ASCII and folds to
-// itself or to its small letter (0x21 ... 0x7E but for the hyphen, comma and
-// backquote), else 0; and 0x80 in each capital letter. Each byte is worked
-// on in its low seven bits, which never carry into the next.
+// Eight bytes at once: how many of them, from the first, are ASCII letters,
+// and all eight with capitals made small (x | 0x20 is the small letter of a
+// letter either way). Each byte is worked on in its low seven bits, which
+// never carry into the next.
 constexpr std::uint64_t EveryByte(unsigned char b) { return 0x0101010101010101ull * b; }
 
 inline std::uint64_t atLeast(std::uint64_t low7, unsigned char b) {  // 0x80 where the byte is >= b
     return (low7 + EveryByte(static_cast<unsigned char>(0x80 - b))) & EveryByte(0x80);
 }
 
-inline std::uint64_t capitals(std::uint64_t x) {
-    const std::uint64_t low7 = x & EveryByte(0x7F);
-    return atLeast(low7, 'A') & ~atLeast(low7, 'Z' + 1) & ~x & EveryByte(0x80);
+inline std::size_t leadingLetters(std::uint64_t x, std::uint64_t& small) {
+    small = x | EveryByte(0x20);
+    const std::uint64_t low7 = small & EveryByte(0x7F);
+    const std::uint64_t letters = atLeast(low7, 'a') & ~atLeast(low7, 'z' + 1) & ~x;
+    const std::uint64_t others = ~letters & EveryByte(0x80);
+    return others == 0 ? 8 : static_cast<std::size_t>(__builtin_ctzll(others)) / 8;
 }
 
-inline std::uint64_t plainAscii(std::uint64_t x) {
-    const std::uint64_t low7 = x & EveryByte(0x7F);
-    const std::uint64_t ok = atLeast(low7, 0x21) & ~atLeast(low7, 0x7F) & ~x &
-                             ~(atLeast(low7, ',') & ~atLeast(low7, '-' + 1)) &
-                             ~(atLeast(low7, '`') & ~atLeast(low7, '`' + 1)) & EveryByte(0x80);
-    return (ok >> 7) * 0xFF;
-}
+inline bool isLetter(unsigned char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
 
 // The folding of a character that is not ASCII, or false when the bytes at
 // text[i] are not well-formed UTF-8: `folded` and `size` are the character
@@ -189,7 +186,10 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
     out.size = size;
     std::memset(out.bytes + size, 0, FoldedText::Padding);
     if (From) out.from[size] = static_cast<std::uint32_t>(text.size());
-    if (WordStarts) out.wordStart[size] = true;
+    if (WordStarts) {
+        out.wordStart[size] = true;
+        std::memset(out.wordStart + size + 1, 0, FoldedText::Padding - 1);
+    }
     return FoldStatus::Ok;
 }
 
@@ -205,23 +205,21 @@ FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t count = text.size();
     for (std::size_t i = 0; i < count;) {
-        // Eight bytes at a time while they are ASCII letters, digits and
-        // the like: capitals made small, up to the first byte that is not.
-        if (bytes[i] < 0x80 && AsciiFold[bytes[i]] != 0 && count - i >= 8 && size + 8 <= FoldedText::Capacity) {
+        // Eight bytes at a time while they are ASCII letters, up to the
+        // first that is not, capitals made small.
+        if (isLetter(bytes[i]) && count - i >= 8 && size + 8 <= FoldedText::Capacity) {
             std::uint64_t x;
             std::memcpy(&x, bytes + i, 8);
-            const std::uint64_t plain = plainAscii(x);
-            const std::uint64_t small = x | (capitals(x) >> 2);
+            std::uint64_t small;
+            const std::size_t k = leadingLetters(x, small);
             std::memcpy(out.bytes + size, &small, 8);
             if (WordStarts) {
                 const std::uint64_t starts = startsWord ? 1 : 0;
                 std::memcpy(out.wordStart + size, &starts, 8);
             }
-            const std::size_t k =
-                plain == ~std::uint64_t{0} ? 8 : static_cast<std::size_t>(__builtin_ctzll(~plain)) / 8;
             size += k;
             i += k;
-            if (k != 0) startsWord = false;
+            startsWord = false;
             if (k == 8 || i == count) continue;
         }
         const unsigned char lead = bytes[i];
@@ -285,7 +283,10 @@ FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
     }
     out.size = size;
     std::memset(out.bytes + size, 0, FoldedText::Padding);
-    if (WordStarts) out.wordStart[size] = true;
+    if (WordStarts) {
+        out.wordStart[size] = true;
+        std::memset(out.wordStart + size + 1, 0, FoldedText::Padding - 1);
+    }
     return FoldStatus::Ok;
 }
 

@@ -8,12 +8,16 @@
 // name table and index, for a few thousand numbers of every shape, and each
 // sequence of tables seen ("shape") gets the weights that fit all of them
 // (millions 1,000,000, thousands 1000, units 1; ten-thousands for Japanese).
-// A text is then folded (folding.h) and matched against a trie of the folded
-// pieces, piece after piece along the shapes; each complete match gives a
+// A text is then folded (folding.h) and matched against one trie of the
+// folded pieces of all the row's forms (reading_trie.h), piece after piece
+// along the shapes, the forms together; each complete match gives a
 // candidate n, which counts only if spelling n again and folding it gives the
-// text. So a reading is never a guess, whatever a row's grammar, and nothing
-// here is written for one language but the few joining words and other
-// spellings below.
+// text. The spelling again is done with the pieces themselves folded, which
+// gives the same folded words for a few copies (tried on every shape when the
+// row is made; a form where it did not hold folds its words instead). So a
+// reading is never a guess, whatever a row's grammar, and nothing here is
+// written for one language but the few joining words and other spellings
+// below.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -297,7 +301,6 @@ void addPiece(std::vector<std::pair<std::string, Terminal>>& texts, const Folded
     }
 }
 
-// A form's pieces and shapes; `firstBit` is the Terminal::bit of its first table.
 // A piece text folded, with the blanks, hyphens and the like before its
 // first letter and after its last kept as as many blanks as they take bytes;
 // with the row's fillers left out, when given. `sure` turns false where a
@@ -344,6 +347,7 @@ std::string_view withoutBlanksBetween(char* first, const char* last) {
     return std::string_view(first, static_cast<std::size_t>(kept - first));
 }
 
+// A form's pieces and shapes; `firstBit` is the Terminal::bit of its first table.
 void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* extras, std::size_t firstBit) {
     reader.form = form;
     reader.pieces = utf8PiecesOf(row, form);
