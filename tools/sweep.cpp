@@ -4,9 +4,9 @@
 // draw (words/emitted_characters.h), and for numbers the window can show, not
 // empty. With --read it proves reading instead: the words of every number of
 // the range (within 1 ... 999,999,999) in every form of every row read back as
-// that number and no other. It takes about 7.5 CPU seconds per 100,000
+// that number and no other. It takes 1.3 to 1.8 CPU seconds per 100,000
 // numbers (every row and form, words written and read): the whole range some
-// 21 CPU hours, 10 to 11 hours on two cores.
+// 4.5 CPU hours, so it may be run in parts.
 
 #include <algorithm>
 #include <atomic>
