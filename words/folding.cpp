@@ -101,6 +101,10 @@ inline bool foldOther(std::string_view text, std::size_t i, std::size_t& length,
 
 }  // namespace
 
+// Folds text into out, with word starts and where each byte came from only
+// when asked (reading needs neither while a text reads): runs of ASCII
+// letters eight bytes at a time, other ASCII and two-byte characters by one
+// look-up each with few branches, the rest the long way.
 template <bool WordStarts, bool From>
 FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
     out.hasWordStarts = WordStarts;
@@ -109,101 +113,9 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
     bool startsWord = true;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t count = text.size();
-    for (std::size_t i = 0; i < count;) {
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            const unsigned char c = AsciiFold[lead];
-            if (c == 0) {
-                startsWord = true;
-            } else {
-                if (size == FoldedText::Capacity) {
-                    at = i;
-                    return FoldStatus::TooLong;
-                }
-                out.bytes[size] = static_cast<char>(c);
-                if (From) out.from[size] = static_cast<std::uint32_t>(i);
-                if (WordStarts) out.wordStart[size] = startsWord;
-                startsWord = false;
-                ++size;
-            }
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < count && (bytes[i + 1] & 0xC0) == 0x80) {
-            const std::uint32_t v = TwoByteFold[(lead & 0x1Fu) << 6 | (bytes[i + 1] & 0x3Fu)];
-            if ((v & TwoByteLong) == 0) {
-                const std::size_t n = v >> 24 & 3;
-                if (n == 0) {
-                    if ((v & TwoByteMark) == 0) startsWord = true;
-                } else {
-                    if (size + n > FoldedText::Capacity) {
-                        at = i;
-                        return FoldStatus::TooLong;
-                    }
-                    out.bytes[size] = static_cast<char>(v);
-                    if (n > 1) out.bytes[size + 1] = static_cast<char>(v >> 8);
-                    if (n > 2) out.bytes[size + 2] = static_cast<char>(v >> 16);
-                    if (From) out.from[size] = out.from[size + n - 1] = static_cast<std::uint32_t>(i);
-                    if (From && n == 3) out.from[size + 1] = static_cast<std::uint32_t>(i);
-                    if (WordStarts) {
-                        out.wordStart[size] = startsWord;
-                        out.wordStart[size + n - 1] = n == 1 && startsWord;
-                        if (n == 3) out.wordStart[size + 1] = false;
-                    }
-                    startsWord = false;
-                    size += n;
-                }
-                i += 2;
-                continue;
-            }
-        }
-        std::size_t length = 0;
-        char32_t c = 0;
-        const char* folded = nullptr;
-        std::size_t foldedSize = 0;
-        if (!foldOther(text, i, length, c, folded, foldedSize)) {
-            at = i;
-            return FoldStatus::NotUtf8;
-        }
-        if (foldedSize == 0) {
-            if (!isMark(c)) startsWord = true;
-        } else {
-            if (size + foldedSize > FoldedText::Capacity) {
-                at = i;
-                return FoldStatus::TooLong;
-            }
-            for (std::size_t k = 0; k < foldedSize; ++k) {
-                out.bytes[size + k] = folded[k];
-                if (From) out.from[size + k] = static_cast<std::uint32_t>(i);
-                if (WordStarts) out.wordStart[size + k] = false;
-            }
-            if (WordStarts) out.wordStart[size] = startsWord;
-            startsWord = false;
-            size += foldedSize;
-        }
-        i += length;
-    }
-    out.size = size;
-    std::memset(out.bytes + size, 0, FoldedText::Padding);
-    if (From) out.from[size] = static_cast<std::uint32_t>(text.size());
-    if (WordStarts) {
-        out.wordStart[size] = true;
-        std::memset(out.wordStart + size + 1, 0, FoldedText::Padding - 1);
-    }
-    return FoldStatus::Ok;
-}
-
-// foldAs without `from`, for every text read: ASCII and two-byte characters
-// take one look-up each and write their bytes (and word starts) whole, with
-// few branches; the rest go the long way.
-template <bool WordStarts>
-FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
-    out.hasWordStarts = WordStarts;
-    out.hasFrom = false;
-    std::size_t size = 0;
-    bool startsWord = true;
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t count = text.size();
+    const auto cameFrom = [&](std::size_t first, std::size_t n, std::size_t i) {
+        for (std::size_t k = 0; k < n; ++k) out.from[first + k] = static_cast<std::uint32_t>(i);
+    };
     for (std::size_t i = 0; i < count;) {
         // Eight bytes at a time while they are ASCII letters, up to the
         // first that is not, capitals made small.
@@ -217,6 +129,8 @@ FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
                 const std::uint64_t starts = startsWord ? 1 : 0;
                 std::memcpy(out.wordStart + size, &starts, 8);
             }
+            if (From)
+                for (std::size_t j = 0; j < k; ++j) out.from[size + j] = static_cast<std::uint32_t>(i + j);
             size += k;
             i += k;
             startsWord = false;
@@ -231,6 +145,7 @@ FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
             }
             out.bytes[size] = static_cast<char>(c);  // kept only when it counts
             if (WordStarts) out.wordStart[size] = startsWord;
+            if (From) out.from[size] = static_cast<std::uint32_t>(i);
             size += c != 0;
             startsWord = c == 0;
             ++i;
@@ -250,6 +165,7 @@ FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
                     const std::uint32_t starts = startsWord ? 1 : 0;  // its first byte only
                     std::memcpy(out.wordStart + size, &starts, 4);
                 }
+                if (From) cameFrom(size, n, i);
                 size += n;
                 startsWord = n == 0 && (startsWord || (v & TwoByteMark) == 0);
                 i += 2;
@@ -276,6 +192,7 @@ FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
                 if (WordStarts) out.wordStart[size + k] = false;
             }
             if (WordStarts) out.wordStart[size] = startsWord;
+            if (From) cameFrom(size, foldedSize, i);
             startsWord = false;
             size += foldedSize;
         }
@@ -283,6 +200,7 @@ FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
     }
     out.size = size;
     std::memset(out.bytes + size, 0, FoldedText::Padding);
+    if (From) out.from[size] = static_cast<std::uint32_t>(text.size());
     if (WordStarts) {
         out.wordStart[size] = true;
         std::memset(out.wordStart + size + 1, 0, FoldedText::Padding - 1);
@@ -293,7 +211,7 @@ FoldStatus foldFast(std::string_view text, FoldedText& out, std::size_t& at) {
 FoldStatus fold(std::string_view text, FoldedText& out, std::size_t& at) { return foldAs<true, true>(text, out, at); }
 
 FoldStatus foldLean(std::string_view text, FoldedText& out, std::size_t& at, bool wordStarts) {
-    return wordStarts ? foldFast<true>(text, out, at) : foldFast<false>(text, out, at);
+    return wordStarts ? foldAs<true, false>(text, out, at) : foldAs<false, false>(text, out, at);
 }
 
 bool foldsTo(std::string_view text, std::string_view folded) {
