@@ -109,9 +109,13 @@ std::string replaced(std::string text, char blank, std::string_view by) {
 }
 
 // The same words typed otherwise, in every row and form: each must read as
-// the number.
+// the number. Such texts are confirmed against words put together from
+// folded pieces rather than byte for byte, so random numbers too.
 TEST(ReadingForgives, EveryRowInEveryCaseAccentAndSpacing) {
-    const std::vector<std::int32_t> numbers{1, 7, 21, 101, 999, 1001, 21000, 110011, 1000000, 2000021, 987654321};
+    std::vector<std::int32_t> numbers{1, 7, 21, 101, 999, 1001, 21000, 110011, 1000000, 2000021, 987654321};
+    std::mt19937 generator(20261218);
+    std::uniform_int_distribution<std::int32_t> pick(minNumber, maxNumber);
+    for (int i = 0; i < 300; ++i) numbers.push_back(pick(generator));
     for (const Language& language : languages()) {
         for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
             for (const std::int32_t n : numbers) {
