@@ -232,6 +232,14 @@ const Refused RefusedCases[] = {
     {"en", " \t - , ", ReadError::Empty, 0, 0},
     {"en", "twenty \xFF one", ReadError::NotUtf8, 7, 0},
     {"en", "twenty \xC3", ReadError::NotUtf8, 7, 0},
+    // A soft hyphen only says where a line may break inside a word: "and"
+    // between two of them is no word of its own, as in "thousandand".
+    {"en", "one thousand\xC2\xAD" "and\xC2\xAD" "one", ReadError::NoFit, 4, 18},
+    {"en", "one thousandand one", ReadError::NoFit, 4, 11},
+    // Words as the library writes them but for one byte: read no faster way.
+    {"en", "twenty-onf", ReadError::NoFit, 7, 3},
+    {"en", "one million one million", ReadError::NoFit, 16, 7},
+    {"ru", "двадцать один один", ReadError::NoFit, 26, 8},
 };
 
 TEST(ReadingRefuses, WithTheWordThatDoesNotFit) {

@@ -53,7 +53,9 @@ constexpr std::array<std::uint32_t, 0x800> TwoByteFold = [] {
         std::uint32_t v = size << 24;
         for (std::uint32_t k = 0; k < size; ++k)
             v |= static_cast<std::uint32_t>(static_cast<unsigned char>(FoldPool[entry + 1 + k])) << (8 * k);
-        if (size == 0 && c >= 0x300 && c <= 0x36F) v |= TwoByteMark;
+        // Accents typed on their own, and the soft hyphen: a hint for breaking
+        // a line inside a word ("otte\u00ADog\u00ADfyrre" is one word), seen as nothing.
+        if (size == 0 && ((c >= 0x300 && c <= 0x36F) || c == 0xAD)) v |= TwoByteMark;
         table[c] = v;
     }
     return table;

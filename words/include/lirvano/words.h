@@ -147,7 +147,8 @@ const char* version() noexcept;
 // form the library writes (Standard, Classic and Stored alike). Beyond the
 // library's own words, a row reads:
 // - without or with the joining words its native writers put in or leave out
-//   between the parts of a number, as whole words: "and" (English: "one
+//   between the parts of a number, as whole words (a soft hyphen, which only
+//   marks where a line may break, parts no words): "and" (English: "one
 //   hundred one", "one thousand and one"), "og" (Danish), "en" (Dutch), "y"
 //   (Spanish), "et" (French, Latin), "und" (German), "un" (Low German), "a"
 //   (Sorbian);
