@@ -194,6 +194,13 @@ const Typed TypedCases[] = {
     {"cs", "dvacet jeden", 21},
     {"hsb", "sto a jedyn", 101},
     {"hsb", "sto jedyn", 101},
+    // ICU's words: soft hyphens inside compounds, joining words among them;
+    // Hungarian without the hyphens above 2000; Greek with an accent too many.
+    {"da", "fire\xC2\xAD" "hundrede og otte\xC2\xAD" "og\xC2\xAD" "fyrre", 448},
+    {"de", "ein\xC2\xAD" "und\xC2\xAD" "zwanzig\xC2\xAD" "tausend", 21000},
+    {"nl", "een\xC2\xAD" "en\xC2\xAD" "twintig", 21},
+    {"hu", "k\xC3\xA9tezeregy", 2001},
+    {"el", "\xCE\xB4\xCF\x8D\xCE\xBF \xCF\x87\xCE\xAF\xCE\xBB\xCE\xB9\xCE\xAC\xCE\xB4\xCE\xB5\xCF\x82", 2000},
 };
 
 TEST(ReadingForgives, TypedAsNativeWritersDo) {

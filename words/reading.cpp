@@ -18,6 +18,14 @@
 // reading is never a guess, whatever a row's grammar, and nothing here is
 // written for one language but the few joining words and other spellings
 // below.
+//
+// Most texts are words as a speller wrote them, and two quicker ways come
+// first: the text as given, and then folded where a row has neither joining
+// words nor other spellings, walked once through the pieces taking the
+// longest that fits at each place, and taken when the number's words are the
+// text (readExact, readFoldedAlone). What they find the search finds alone
+// (lirvano-sweep --read shows every number's words read as that number
+// only); anything they do not find goes to the search.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -137,11 +145,17 @@ struct FormReader {
     // While building: the folded texts of its pieces, and every folded piece
     // and every shape, so that forms that read alike can be told (buildRow).
     std::vector<std::pair<std::string, Terminal>> texts;
+    std::vector<std::pair<std::string, Terminal>> exactTexts;
     std::string readsAs;
 };
 
 struct RowReader {
     Trie trie;  // of every form whose walk serves itself
+    // The pieces as written, without the joiners at their edges, of every
+    // form: the words as this library writes them are read in one greedy
+    // walk of these (readExact) before any folding.
+    Trie exact;
+    bool softHyphenLetters = false;  // a form writes U+00AD as a letter (a script font's)
     std::array<FormReader, FormCount> forms;
     std::size_t formCount = 0;
     std::array<std::size_t, FormCount> byForm{};  // FormReader of each Form
@@ -347,6 +361,16 @@ std::string_view withoutBlanksBetween(char* first, const char* last) {
     return std::string_view(first, static_cast<std::size_t>(kept - first));
 }
 
+// What this library's words put between their pieces (and a piece may carry
+// at its edges): blanks, hyphens, commas.
+constexpr bool isJoiner(char c) { return c == ' ' || c == '-' || c == ','; }
+
+std::string_view withoutJoiners(std::string_view text) {
+    while (!text.empty() && isJoiner(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isJoiner(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 // A form's pieces and shapes; `firstBit` is the Terminal::bit of its first table.
 void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* extras, std::size_t firstBit) {
     reader.form = form;
@@ -395,16 +419,15 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
             std::size_t at = 0;
             const bool empty = fold(text, folded, at) != FoldStatus::Ok || folded.size == 0;
             blank.push_back(empty);
-            if (!empty) {
-                reader.readsAs += std::to_string(k) + ':' + std::to_string(i) + ':';
-                reader.readsAs += folded.view();
-                reader.readsAs += '\n';
-            }
-            if (!empty)
-                addPiece(reader.texts, folded,
-                         Terminal{0, static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(firstBit + k),
-                                  static_cast<std::int32_t>(i)},
-                         extras);
+            if (empty) continue;
+            reader.readsAs += std::to_string(k) + ':' + std::to_string(i) + ':';
+            reader.readsAs += folded.view();
+            reader.readsAs += '\n';
+            const Terminal terminal{0, static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(firstBit + k),
+                                    static_cast<std::int32_t>(i)};
+            addPiece(reader.texts, folded, terminal, extras);
+            const std::string_view exact = withoutJoiners(text);
+            if (!exact.empty()) reader.exactTexts.emplace_back(exact, terminal);
         }
     }
 
@@ -516,8 +539,15 @@ RowReader buildRow(std::size_t row) {
             }
         form.texts = {};
         form.readsAs = {};
+        for (auto& [text, terminal] : form.exactTexts) {
+            terminal.form = static_cast<std::uint8_t>(f);
+            reader.exact.add(text, terminal);
+            if (text.find("\xC2\xAD") != std::string::npos) reader.softHyphenLetters = true;
+        }
+        form.exactTexts = {};
     }
     reader.trie.seal();
+    reader.exact.seal();
     return reader;
 }
 
@@ -568,6 +598,15 @@ struct Confirmers {
     const FormReader* forms[FormCount][FormCount];
     std::size_t count[FormCount] = {};
 };
+
+// Blanks at either end part no words and fold to nothing.
+std::string_view withoutBlanks(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && text[first] == ' ') ++first;
+    while (last > first && text[last - 1] == ' ') --last;
+    return text.substr(first, last - first);
+}
 
 // Walks the text through the row's trie once for every form at a time: the
 // forms go on together while their pieces end at the same places, each with
@@ -744,15 +783,6 @@ private:
 
     const RowReader& row_;
     const Confirmers& confirmers_;
-    // Blanks at either end part no words and fold to nothing.
-    static std::string_view withoutBlanks(std::string_view text) {
-        std::size_t first = 0;
-        std::size_t last = text.size();
-        while (first < last && text[first] == ' ') ++first;
-        while (last > first && text[last - 1] == ' ') --last;
-        return text.substr(first, last - first);
-    }
-
     std::string_view original_;  // the text as given
     const FoldedText& text_;
     const RowExtras* extras_;
@@ -760,6 +790,165 @@ private:
     std::size_t& failAt_;  // the furthest folded byte where no piece could follow
     std::int32_t index_[FormCount][MaxSlots] = {};
 };
+
+// Whether a and b are the same but for joiners.
+bool sameButJoiners(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t k = 0;
+    for (;;) {
+        while (i < a.size() && isJoiner(a[i])) ++i;
+        while (k < b.size() && isJoiner(b[k])) ++k;
+        if (i == a.size() || k == b.size()) return i == a.size() && k == b.size();
+        if (a[i++] != b[k++]) return false;
+    }
+}
+
+// One walk of a text through a trie of a row's pieces, taking at each place
+// the longest piece of form f (Terminal::form) that the form's shapes let
+// come there, joiners between pieces skipped: the number the pieces make, or
+// -1. Not every text that reads is found so (a shorter piece may have been
+// the one), and what is found must still be confirmed.
+std::int64_t greedyRead(const Trie& trie, const FormReader& reader, std::size_t f, const char* bytes,
+                        std::size_t size) {
+    std::uint16_t state = 0;
+    std::int32_t index[MaxSlots];
+    std::size_t slots = 0;
+    std::size_t at = 0;
+    while (at < size && isJoiner(bytes[at])) ++at;
+    if (at == size) return -1;
+    while (at < size) {
+        const TableSet accepts = reader.accepts[state];
+        std::uint16_t bestState = FormReader::NoState;
+        std::size_t bestEnd = 0;
+        std::int32_t bestIndex = 0;
+        std::uint32_t node = Trie::Root;
+        std::size_t q = at;
+        for (;;) {
+            if ((trie.tablesAt(node) & accepts) != 0) {
+                std::size_t after = q;
+                while (after < size && isJoiner(bytes[after])) ++after;
+                const Terminal* last = nullptr;
+                for (const Terminal* t = trie.terminals(node, last); t != last; ++t) {
+                    if (t->form != f) continue;
+                    const std::uint16_t to = reader.step(state, t->table);
+                    if (to == FormReader::NoState || (after == size ? reader.shapeAt[to] < 0 : reader.accepts[to] == 0))
+                        continue;
+                    bestState = to;
+                    bestEnd = after;
+                    bestIndex = t->index;
+                    break;
+                }
+            }
+            if (q == size) break;
+            std::size_t used = 0;
+            node = trie.child(node, bytes + q, size - q, used);
+            if (node == Trie::None || (trie.tablesUnder(node) & accepts) == 0) break;
+            q += used;
+        }
+        if (bestState == FormReader::NoState || slots == MaxSlots) return -1;
+        index[slots++] = bestIndex;
+        state = bestState;
+        at = bestEnd;
+    }
+    if (reader.shapeAt[state] < 0) return -1;
+    const Shape& shape = reader.shapes[static_cast<std::size_t>(reader.shapeAt[state])];
+    std::int64_t n = shape.constant;
+    for (std::size_t s = 0; s < slots; ++s) n += index[s] * shape.weight[s];
+    return n < minNumber || n > maxNumber ? -1 : n;
+}
+
+// A text that is the very words of a number in one of the row's forms, as
+// this library writes them (or ICU, but for its soft hyphens): read in one
+// walk of the pieces as written, before any folding, taking at each place the
+// longest piece the form's shapes let come there, and taken only when the
+// number's words are the text byte for byte. Such a text reads as no other
+// number (the sweep reads every number's words in full), so the search below
+// is left for anything else: another case, accents, blanks, joining words, or
+// the rare text this greedy walk does not find.
+bool readExact(const RowReader& row, std::string_view text, std::optional<Form> only, std::int32_t& value) {
+    const std::string_view trimmed = withoutBlanks(text);
+    if (trimmed.empty() || trimmed.size() > FoldedText::Capacity || row.exact.empty()) return false;
+    // The trie reads past a text's end, and finds a child by its first byte,
+    // never 0.
+    if (std::memchr(trimmed.data(), 0, trimmed.size()) != nullptr) return false;
+    char bytes[FoldedText::Capacity + Trie::TextPadding];
+    std::size_t size = 0;
+    const char* p = trimmed.data();
+    const char* const end = p + trimmed.size();
+    // Soft hyphens (ICU's, between the parts of a compound) fold to nothing
+    // and part no words, so they go, unless a form writes them as letters.
+    if (!row.softHyphenLetters) {
+        while (const void* found = std::memchr(p, '\xC2', static_cast<std::size_t>(end - p))) {
+            const char* c = static_cast<const char*>(found);
+            const bool soft = c + 1 < end && c[1] == '\xAD';
+            const char* upTo = soft ? c : c + 1;
+            std::memcpy(bytes + size, p, static_cast<std::size_t>(upTo - p));
+            size += static_cast<std::size_t>(upTo - p);
+            p = soft ? c + 2 : c + 1;
+        }
+    }
+    std::memcpy(bytes + size, p, static_cast<std::size_t>(end - p));
+    size += static_cast<std::size_t>(end - p);
+    std::memset(bytes + size, 0, Trie::TextPadding);
+
+    std::size_t tried[FormCount];
+    std::size_t triedCount = 0;
+    for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
+        if (only && form != *only) continue;
+        const std::size_t f = row.byForm[static_cast<std::size_t>(form)];
+        if (std::find(tried, tried + triedCount, f) != tried + triedCount) continue;
+        tried[triedCount++] = f;
+        const FormReader& reader = row.forms[f];
+        const std::int64_t n = greedyRead(row.exact, reader, f, bytes, size);
+        if (n < 0) continue;
+        char words[maxWordsBytes + TablePadding<char>];
+        const char* wordsEnd =
+            reader.pieces.compose(static_cast<std::int32_t>(n), reader.pieces.tables, words, words + sizeof words);
+        if (wordsEnd == nullptr) continue;
+        const std::string_view spelled =
+            withoutBlanks(std::string_view(words, static_cast<std::size_t>(wordsEnd - words)));
+        const std::string_view given(bytes, size);
+        // Blanks, hyphens and commas fold to nothing too, but part words,
+        // which matters only where a joining word must be a word of its own
+        // (ICU's Hungarian leaves out the hyphens above 2000).
+        const bool partsWords = row.extras != nullptr && row.extras->fillerCount != 0;
+        if (spelled == given || (!partsWords && sameButJoiners(spelled, given))) {
+            value = static_cast<std::int32_t>(n);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A folded text in a row with neither joining words nor other spellings,
+// read like readExact in one greedy walk of the folded pieces, and taken when
+// the number's folded words are the text. In such a row a text's reading
+// depends on its folded bytes alone, the same as those words', so it reads as
+// no other number either.
+bool readFoldedAlone(const RowReader& row, const FoldedText& text, std::optional<Form> only, std::int32_t& value) {
+    if (row.extras != nullptr || row.trie.empty()) return false;
+    std::size_t tried[FormCount];
+    std::size_t triedCount = 0;
+    for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
+        if (only && form != *only) continue;
+        const std::size_t f = row.byForm[static_cast<std::size_t>(form)];
+        if (std::find(tried, tried + triedCount, f) != tried + triedCount) continue;
+        tried[triedCount++] = f;
+        const FormReader& reader = row.forms[f];
+        if (!reader.foldedWords) continue;
+        const std::size_t walk = row.walkOf[f];
+        const std::int64_t n = greedyRead(row.trie, row.forms[walk], walk, text.bytes, text.size);
+        if (n < 0) continue;
+        char edge[2 * maxWordsBytes + TablePadding<char>];
+        const char* edgeEnd =
+            reader.pieces.compose(static_cast<std::int32_t>(n), reader.foldedTables.data(), edge, edge + sizeof edge);
+        if (edgeEnd != nullptr && withoutBlanksBetween(edge, edgeEnd) == text.view()) {
+            value = static_cast<std::int32_t>(n);
+            return true;
+        }
+    }
+    return false;
+}
 
 // The word of the original text around folded byte `at`.
 void wordAt(std::string_view original, const FoldedText& text, std::size_t at, ReadResult& result) {
@@ -900,11 +1089,16 @@ bool ours(const Language& language) {
 
 ReadResult readIn(const Language& language, std::string_view text, std::optional<Form> form, Found* all = nullptr) {
     if (!ours(language)) return ReadResult{0, ReadError::NotOurs, 0, 0};
+    const std::size_t row = static_cast<std::size_t>(language.row);
+    std::int32_t value = 0;
+    if (all == nullptr && readExact(rowReader(row), text, form, value)) return ReadResult{value, ReadError::None, 0, 0};
     FoldedText folded;
     std::size_t at = 0;
     const FoldStatus status = foldLean(text, folded, at, true);
     if (status != FoldStatus::Ok) return foldFailure(status, at);
-    return readFolded(static_cast<std::size_t>(language.row), text, folded, form, true, all);
+    if (all == nullptr && readFoldedAlone(rowReader(row), folded, form, value))
+        return ReadResult{value, ReadError::None, 0, 0};
+    return readFolded(row, text, folded, form, true, all);
 }
 
 }  // namespace
