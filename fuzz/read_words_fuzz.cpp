@@ -1,4 +1,5 @@
-// read on any text in any row: it never crashes, and whatever it accepts as n
+// read on any text in any row: it never crashes, it reads as the search alone
+// does (without the quicker ways it tries first), and whatever it accepts as n
 // is n's words in one of the row's forms, folded the same way (case, accents,
 // blanks, hyphens and commas; and, as words.h documents, the joining words a
 // row may leave out and its other spellings, listed here once more as the
@@ -15,6 +16,7 @@
 #include <lirvano/words.h>
 
 #include "folding.h"
+#include "testing.h"
 
 namespace {
 
@@ -96,6 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const lirvano::Language& language = languages[data[0]];
     const lirvano::ReadResult r = lirvano::read(language, text);
+    const lirvano::ReadResult searched = lirvano::detail::readBySearch(language, text);
+    if (searched.error != r.error || searched.value != r.value || searched.offset != r.offset ||
+        searched.length != r.length)
+        failure(language, text, "read and the search alone differ");
     std::string message;
     lirvano::appendReadMessage(message, language, text, r);
     if (r.error == lirvano::ReadError::None || r.error == lirvano::ReadError::Ambiguous) {

@@ -6,6 +6,8 @@
 
 #include <lirvano/words.h>
 
+#include "testing.h"
+
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -127,6 +129,11 @@ TEST(ReadingForgives, EveryRowInEveryCaseAccentAndSpacing) {
                     const ReadResult r = read(language, variant);
                     EXPECT_TRUE(r && r.value == n) << language.code << ' ' << formName(form) << ' ' << n << " \""
                                                    << variant << "\": " << readMessage(language, variant, r);
+                    // The quicker ways read() takes first find what the search alone finds.
+                    const ReadResult searched = detail::readBySearch(language, variant);
+                    EXPECT_TRUE(searched.error == r.error && searched.value == r.value)
+                        << language.code << ' ' << formName(form) << ' ' << n << " \"" << variant << "\": "
+                        << readMessage(language, variant, searched);
                 }
             }
         }
@@ -247,6 +254,8 @@ const Refused RefusedCases[] = {
     {"en", "twenty-onf", ReadError::NoFit, 7, 3},
     {"en", "one million one million", ReadError::NoFit, 16, 7},
     {"ru", "двадцать один один", ReadError::NoFit, 26, 8},
+    // Pieces of 10,001 one after the other, but its words are 一万一.
+    {"ja", "万一", ReadError::NoFit, 3, 3},
 };
 
 TEST(ReadingRefuses, WithTheWordThatDoesNotFit) {

@@ -118,7 +118,7 @@ void readShare(const lirvano::Language& language, std::int64_t from, std::int64_
                 const std::string_view text(buffer, static_cast<std::size_t>(words.ptr - buffer));
                 texts[f] = text;
                 if (std::find(texts, texts + f, text) != texts + f) continue;
-                const lirvano::ReadResult r = lirvano::read(language, text);
+                const lirvano::ReadResult r = lirvano::detail::readBySearch(language, text);
                 if (r.error != lirvano::ReadError::None || r.value != n)
                     findings.add(n, "\"" + std::string(text) + "\": " + lirvano::readMessage(language, text, r));
             }

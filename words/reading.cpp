@@ -42,6 +42,7 @@
 #include "piece_access.h"
 #include "piece_table.h"
 #include "reading_trie.h"
+#include "testing/testing.h"
 
 namespace lirvano {
 
@@ -1087,29 +1088,39 @@ bool ours(const Language& language) {
     return language.row >= 0 && static_cast<std::size_t>(language.row) < LanguageCount;
 }
 
-ReadResult readIn(const Language& language, std::string_view text, std::optional<Form> form, Found* all = nullptr) {
+// Reads a text in a language; `quick`: the quicker ways first, which find
+// one reading where the search finds every one.
+ReadResult readIn(const Language& language, std::string_view text, std::optional<Form> form, bool quick,
+                  Found* all = nullptr) {
     if (!ours(language)) return ReadResult{0, ReadError::NotOurs, 0, 0};
     const std::size_t row = static_cast<std::size_t>(language.row);
     std::int32_t value = 0;
-    if (all == nullptr && readExact(rowReader(row), text, form, value)) return ReadResult{value, ReadError::None, 0, 0};
+    if (quick && readExact(rowReader(row), text, form, value)) return ReadResult{value, ReadError::None, 0, 0};
     FoldedText folded;
     std::size_t at = 0;
     const FoldStatus status = foldLean(text, folded, at, true);
     if (status != FoldStatus::Ok) return foldFailure(status, at);
-    if (all == nullptr && readFoldedAlone(rowReader(row), folded, form, value))
-        return ReadResult{value, ReadError::None, 0, 0};
+    if (quick && readFoldedAlone(rowReader(row), folded, form, value)) return ReadResult{value, ReadError::None, 0, 0};
     return readFolded(row, text, folded, form, true, all);
 }
 
 }  // namespace
 
 ReadResult read(const Language& language, std::string_view text) noexcept {
-    return readIn(language, text, std::nullopt);
+    return readIn(language, text, std::nullopt, true);
 }
 
 ReadResult read(const Language& language, std::string_view text, Form form) noexcept {
-    return readIn(language, text, static_cast<std::size_t>(form) < FormCount ? form : Form::Standard);
+    return readIn(language, text, static_cast<std::size_t>(form) < FormCount ? form : Form::Standard, true);
 }
+
+namespace detail {
+
+ReadResult readBySearch(const Language& language, std::string_view text) {
+    return readIn(language, text, std::nullopt, false);
+}
+
+}  // namespace detail
 
 std::size_t readAll(std::string_view text, Reading* out, std::size_t capacity) noexcept {
     FoldedText folded;
@@ -1180,7 +1191,7 @@ void appendReadMessage(std::string& out, const Language& language, std::string_v
         return;
     case ReadError::Ambiguous: {
         Found found;
-        readIn(language, text, std::nullopt, &found);
+        readIn(language, text, std::nullopt, false, &found);
         for (std::int32_t i = 1; i < found.count; ++i)  // a few: in order
             for (std::int32_t k = i; k > 0 && found.values[k] < found.values[k - 1]; --k)
                 std::swap(found.values[k], found.values[k - 1]);

@@ -22,6 +22,12 @@ std::u16string storedWords(std::size_t row, std::int32_t n);
 // without standard pieces of its own, its classic words as above.
 std::u16string standardPiecesWords(std::size_t row, std::int32_t n);
 
+// read(), by the search alone: every reading of the text is found, where the
+// quicker ways read() tries first take the one they find, so a text that is
+// the words of two numbers says so. lirvano-sweep --read proves with it that
+// no number's words are, which is what lets read() take the quicker ways.
+ReadResult readBySearch(const Language& language, std::string_view text);
+
 // The text decoded letter by letter (toUnicode), or respelled word by word
 // (respelled), as the library makes its real-letter tables.
 std::u16string toUnicode(const Decoding* decoding, std::u16string_view text);
