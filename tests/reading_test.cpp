@@ -132,8 +132,8 @@ TEST(ReadingForgives, EveryRowInEveryCaseAccentAndSpacing) {
                     // The quicker ways read() takes first find what the search alone finds.
                     const ReadResult searched = detail::readBySearch(language, variant);
                     EXPECT_TRUE(searched.error == r.error && searched.value == r.value)
-                        << language.code << ' ' << formName(form) << ' ' << n << " \"" << variant << "\": "
-                        << readMessage(language, variant, searched);
+                        << language.code << ' ' << formName(form) << ' ' << n << " \"" << variant
+                        << "\": " << readMessage(language, variant, searched);
                 }
             }
         }
@@ -203,11 +203,11 @@ const Typed TypedCases[] = {
     {"hsb", "sto jedyn", 101},
     // ICU's words: soft hyphens inside compounds, joining words among them;
     // Hungarian without the hyphens above 2000; Greek with an accent too many.
-    {"da", "fire\xC2\xAD" "hundrede og otte\xC2\xAD" "og\xC2\xAD" "fyrre", 448},
-    {"de", "ein\xC2\xAD" "und\xC2\xAD" "zwanzig\xC2\xAD" "tausend", 21000},
-    {"nl", "een\xC2\xAD" "en\xC2\xAD" "twintig", 21},
-    {"hu", "k\xC3\xA9tezeregy", 2001},
-    {"el", "\xCE\xB4\xCF\x8D\xCE\xBF \xCF\x87\xCE\xAF\xCE\xBB\xCE\xB9\xCE\xAC\xCE\xB4\xCE\xB5\xCF\x82", 2000},
+    {"da", "fire\u00ADhundrede og otte\u00ADog\u00ADfyrre", 448},
+    {"de", "ein\u00ADund\u00ADzwanzig\u00ADtausend", 21000},
+    {"nl", "een\u00ADen\u00ADtwintig", 21},
+    {"hu", "kétezeregy", 2001},
+    {"el", "δύο χίλιάδες", 2000},
 };
 
 TEST(ReadingForgives, TypedAsNativeWritersDo) {
@@ -248,7 +248,7 @@ const Refused RefusedCases[] = {
     {"en", "twenty \xC3", ReadError::NotUtf8, 7, 0},
     // A soft hyphen only says where a line may break inside a word: "and"
     // between two of them is no word of its own, as in "thousandand".
-    {"en", "one thousand\xC2\xAD" "and\xC2\xAD" "one", ReadError::NoFit, 4, 18},
+    {"en", "one thousand\u00ADand\u00ADone", ReadError::NoFit, 4, 18},
     {"en", "one thousandand one", ReadError::NoFit, 4, 11},
     // Words as the library writes them but for one byte: read no faster way.
     {"en", "twenty-onf", ReadError::NoFit, 7, 3},

@@ -1,4 +1,4 @@
-// lirvano-sweep [--threads N] [--read] [FROM [TO]]: runs every language row's
+// lirvano-sweep [--threads N] [--read [--row CODE]] [FROM [TO]]: runs every language row's
 // converter over every number from FROM to TO (default 1 ... 999,999,999, the
 // window's range) and checks each result: no character the row's font does not
 // draw (words/emitted_characters.h), and for numbers the window can show, not
@@ -40,11 +40,12 @@ constexpr std::int64_t BlockSize = 1 << 16;  // numbers a thread takes at a time
 constexpr std::size_t ExamplesShown = 5;
 
 const char* const Usage =
-    "usage: lirvano-sweep [--threads N] [--read] [FROM [TO]]\n"
+    "usage: lirvano-sweep [--threads N] [--read [--row CODE]] [FROM [TO]]\n"
     "  FROM, TO     the range, decimal signed 32-bit (default 1 999999999)\n"
     "  --threads N  worker threads (default: the number of cores)\n"
     "  --read       prove reading instead: every row's words of every number of\n"
     "               the range, in every form, read back as that number alone\n"
+    "  --row CODE   with --read: that row only (a language code or a row number)\n"
     "Runs every row's converter over every number of the range and reports, per row,\n"
     "results holding a character the row's font does not draw, and empty results\n"
     "for numbers from 1 to 999999999.\n";
@@ -126,15 +127,17 @@ void readShare(const lirvano::Language& language, std::int64_t from, std::int64_
     }
 }
 
-int sweepReading(std::int64_t from, std::int64_t to, unsigned threads) {
+int sweepReading(std::int64_t from, std::int64_t to, unsigned threads, const lirvano::Language* only) {
     from = std::max<std::int64_t>(from, lirvano::minNumber);
     to = std::min<std::int64_t>(to, lirvano::maxNumber);
-    std::printf("reading every row's words, every form, on %lld ... %lld, %u threads\n", static_cast<long long>(from),
+    std::printf("reading %s%s words, every form, on %lld ... %lld, %u threads\n",
+                only != nullptr ? only->code : "every row", only != nullptr ? "" : "'s", static_cast<long long>(from),
                 static_cast<long long>(to), threads);
     std::fflush(stdout);
     const auto sweepStart = std::chrono::steady_clock::now();
     std::int64_t total = 0;
     for (const lirvano::Language& language : lirvano::languages()) {
+        if (only != nullptr && only != &language) continue;
         const auto start = std::chrono::steady_clock::now();
         std::atomic<std::int64_t> nextBlock{0};
         std::vector<ReadFindings> findings(threads);
@@ -157,7 +160,8 @@ int sweepReading(std::int64_t from, std::int64_t to, unsigned threads) {
         std::fflush(stdout);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sweepStart).count();
-    std::printf("all rows: %.1f s, %lld not read back\n", seconds, static_cast<long long>(total));
+    std::printf("%s: %.1f s, %lld not read back\n", only != nullptr ? only->code : "all rows", seconds,
+                static_cast<long long>(total));
     return total == 0 ? 0 : 1;
 }
 
@@ -207,7 +211,13 @@ int main(int argc, char* argv[]) {
         reading = true;
         args.erase(args.begin());
     }
-    if (args.size() > 2) return fail("expected [--threads N] [--read] [FROM [TO]]");
+    const lirvano::Language* only = nullptr;
+    if (reading && args.size() >= 2 && args[0] == "--row") {
+        only = lirvano::findLanguage(args[1]);
+        if (only == nullptr) return fail("--row takes a language code or row number, as lirvano-words --list shows");
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() > 2) return fail("expected [--threads N] [--read [--row CODE]] [FROM [TO]]");
     std::int64_t from = WindowLowest;
     std::int64_t to = WindowHighest;
     if (!args.empty()) {
@@ -221,7 +231,7 @@ int main(int argc, char* argv[]) {
         to = *value;
     }
     if (from > to) return fail("FROM is above TO");
-    if (reading) return sweepReading(from, to, threads);
+    if (reading) return sweepReading(from, to, threads, only);
 
     std::vector<CharacterSet> allowed;
     for (std::size_t row = 0; row < lirvano::detail::LanguageTable.size(); ++row)
