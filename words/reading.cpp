@@ -165,6 +165,7 @@ struct RowReader {
     // finds them for both, and each candidate is then spelled in either.
     std::array<std::size_t, FormCount> walkOf{};
     const RowExtras* extras = nullptr;
+    std::size_t index = 0;  // the row's
 };
 
 const RowExtras* extrasOf(std::size_t row) {
@@ -514,6 +515,7 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
 
 RowReader buildRow(std::size_t row) {
     RowReader reader;
+    reader.index = row;
     reader.extras = extrasOf(row);
     std::size_t bits = 0;
     for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
@@ -804,6 +806,27 @@ bool sameButJoiners(std::string_view a, std::string_view b) {
     }
 }
 
+// The FormReaders a quick way tries, each once: first the one whose words
+// the row's last quick reading was (a caller mostly reads one form's words),
+// then the others, standard first.
+std::array<std::atomic<std::uint8_t>, LanguageCount> LastQuickForm{};
+
+std::size_t quickOrder(const RowReader& row, std::optional<Form> only, std::size_t (&order)[FormCount]) {
+    std::size_t count = 0;
+    const auto add = [&](std::size_t f) {
+        if (std::find(order, order + count, f) == order + count) order[count++] = f;
+    };
+    if (only) {
+        add(row.byForm[static_cast<std::size_t>(*only)]);
+        return count;
+    }
+    const std::size_t last = LastQuickForm[row.index].load(std::memory_order_relaxed);
+    if (last < row.formCount) add(last);
+    for (const Form form : {Form::Standard, Form::Classic, Form::Stored})
+        add(row.byForm[static_cast<std::size_t>(form)]);
+    return count;
+}
+
 // One walk of a text through a trie of a row's pieces, taking at each place
 // the longest piece of form f (Terminal::form) that the form's shapes let
 // come there, joiners between pieces skipped: the number the pieces make, or
@@ -892,13 +915,10 @@ bool readExact(const RowReader& row, std::string_view text, std::optional<Form> 
     size += static_cast<std::size_t>(end - p);
     std::memset(bytes + size, 0, Trie::TextPadding);
 
-    std::size_t tried[FormCount];
-    std::size_t triedCount = 0;
-    for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
-        if (only && form != *only) continue;
-        const std::size_t f = row.byForm[static_cast<std::size_t>(form)];
-        if (std::find(tried, tried + triedCount, f) != tried + triedCount) continue;
-        tried[triedCount++] = f;
+    std::size_t order[FormCount];
+    const std::size_t count = quickOrder(row, only, order);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t f = order[k];
         const FormReader& reader = row.forms[f];
         const std::int64_t n = greedyRead(row.exact, reader, f, bytes, size);
         if (n < 0) continue;
@@ -914,6 +934,7 @@ bool readExact(const RowReader& row, std::string_view text, std::optional<Form> 
         // (ICU's Hungarian leaves out the hyphens above 2000).
         const bool partsWords = row.extras != nullptr && row.extras->fillerCount != 0;
         if (spelled == given || (!partsWords && sameButJoiners(spelled, given))) {
+            LastQuickForm[row.index].store(static_cast<std::uint8_t>(f), std::memory_order_relaxed);
             value = static_cast<std::int32_t>(n);
             return true;
         }
@@ -928,13 +949,10 @@ bool readExact(const RowReader& row, std::string_view text, std::optional<Form> 
 // no other number either.
 bool readFoldedAlone(const RowReader& row, const FoldedText& text, std::optional<Form> only, std::int32_t& value) {
     if (row.extras != nullptr || row.trie.empty()) return false;
-    std::size_t tried[FormCount];
-    std::size_t triedCount = 0;
-    for (const Form form : {Form::Standard, Form::Classic, Form::Stored}) {
-        if (only && form != *only) continue;
-        const std::size_t f = row.byForm[static_cast<std::size_t>(form)];
-        if (std::find(tried, tried + triedCount, f) != tried + triedCount) continue;
-        tried[triedCount++] = f;
+    std::size_t order[FormCount];
+    const std::size_t count = quickOrder(row, only, order);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t f = order[k];
         const FormReader& reader = row.forms[f];
         if (!reader.foldedWords) continue;
         const std::size_t walk = row.walkOf[f];
@@ -944,6 +962,7 @@ bool readFoldedAlone(const RowReader& row, const FoldedText& text, std::optional
         const char* edgeEnd =
             reader.pieces.compose(static_cast<std::int32_t>(n), reader.foldedTables.data(), edge, edge + sizeof edge);
         if (edgeEnd != nullptr && withoutBlanksBetween(edge, edgeEnd) == text.view()) {
+            LastQuickForm[row.index].store(static_cast<std::uint8_t>(f), std::memory_order_relaxed);
             value = static_cast<std::int32_t>(n);
             return true;
         }
