@@ -3,8 +3,9 @@
 // window's range) and checks each result: no character the row's font does not
 // draw (words/emitted_characters.h), and for numbers the window can show, not
 // empty. With --read it proves reading instead: the words of every number of
-// the range (within 1 ... 999,999,999) in every form of every row read back as
-// that number and no other. It takes 1.3 to 1.8 CPU seconds per 100,000
+// the range (within 1 ... 999,999,999) in every form of every row (or of the
+// row --row names) read back as that number and no other, by the full search
+// that finds every reading, not the quicker ways read() takes first. It takes 1.3 to 1.8 CPU seconds per 100,000
 // numbers (every row and form, words written and read): the whole range some
 // 4.5 CPU hours, so it may be run in parts.
 
