@@ -17,7 +17,7 @@ struct FoldedText {
 
     // Bytes that may be read after the last: folding writes whole words of
     // them, and reading compares whole words; they are 0 after a fold.
-    static constexpr std::size_t Padding = 8;
+    static constexpr std::size_t Padding = 32;  // reading looks at sixteen bytes at a time
     char bytes[Capacity + Padding];
     std::uint32_t from[Capacity + 1];    // where the character of each byte starts in the original; from[size]: its end
     bool wordStart[Capacity + Padding];  // the byte begins a word (nothing before it, or a blank, hyphen, comma, ...)

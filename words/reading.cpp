@@ -21,11 +21,13 @@
 //
 // Most texts are words as a speller wrote them, and two quicker ways come
 // first: the text as given, and then folded where a row has neither joining
-// words nor other spellings, walked once through the pieces taking the
-// longest that fits at each place, and taken when the number's words are the
-// text (readExact, readFoldedAlone). What they find the search finds alone
-// (lirvano-sweep --read shows every number's words read as that number
-// only); anything they do not find goes to the search.
+// words nor other spellings, split where the pieces' endings (" million",
+// "тысяча") say a piece may end and each span looked up whole
+// (reading_spans.h), or else walked once through the pieces taking the
+// longest that fits at each place; a number so found is taken when its
+// words are the text (readExact, readFoldedAlone). What they find the search
+// finds alone (lirvano-sweep --read shows every number's words read as that
+// number only); anything they do not find goes to the search.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -41,6 +43,7 @@
 #include "language_table.h"
 #include "piece_access.h"
 #include "piece_table.h"
+#include "reading_spans.h"
 #include "reading_trie.h"
 #include "testing/testing.h"
 
@@ -50,7 +53,8 @@ using namespace detail;
 
 namespace {
 
-static_assert(FoldedText::Padding >= Trie::TextPadding, "folded texts are walked through the trie");
+static_assert(FoldedText::Padding >= Trie::TextPadding && FoldedText::Padding >= SpanPadding,
+              "folded texts are walked through the trie and split");
 
 // A row's own words beyond its pieces (documented in words.h): joining words
 // that may be put in or left out as whole words, and other spellings of the
@@ -123,6 +127,14 @@ struct FormReader {
     std::vector<TableSet> accepts;      // per state: the tables a piece may come from next (Terminal::bit)
     std::vector<TableSet> continues;    // per state: those of them after which another piece may come
     std::vector<TableSet> finishes;     // per state: those of them that may be the last piece
+    // The endings of the pieces after which another may come, for finding
+    // where the pieces of words as written end (splitRead); empty when some
+    // such table's pieces end too variously.
+    std::vector<PieceEnding> endings;
+    bool splits = false;
+    // The same for the folded pieces (foldedSpans).
+    std::vector<PieceEnding> foldedEndings;
+    bool foldedSplits = false;
 
     std::uint16_t step(std::uint16_t state, std::uint32_t table) const { return next[state * pieces.count + table]; }
 
@@ -156,6 +168,8 @@ struct RowReader {
     // form: the words as this library writes them are read in one greedy
     // walk of these (readExact) before any folding.
     Trie exact;
+    SpanIndex spans;        // the same, by their whole texts
+    SpanIndex foldedSpans;  // the pieces of `trie`, by their whole texts
     bool softHyphenLetters = false;  // a form writes U+00AD as a letter (a script font's)
     std::array<FormReader, FormCount> forms;
     std::size_t formCount = 0;
@@ -356,7 +370,24 @@ void appendEdgeFolded(std::string_view text, std::string& out, const RowExtras* 
 // Words put together from edge-folded pieces, without their blanks.
 std::string_view withoutBlanksBetween(char* first, const char* last) {
     char* kept = first;
-    for (const char* p = first; p != last; ++p) {
+    const char* p = first;
+    // Eight bytes at a time while they hold no blank: only the pieces'
+    // edges do.
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    for (std::uint64_t x; last - p >= 8; p += 8) {
+        std::memcpy(&x, p, 8);
+        const std::uint64_t blanks = x ^ (ones * ' ');
+        if (((blanks - ones) & ~blanks & (ones * 0x80)) == 0) {
+            std::memcpy(kept, &x, 8);
+            kept += 8;
+            continue;
+        }
+        for (std::size_t k = 0; k < 8; ++k) {
+            *kept = p[k];
+            kept += p[k] != ' ';
+        }
+    }
+    for (; p != last; ++p) {
         *kept = *p;
         kept += *p != ' ';
     }
@@ -371,6 +402,30 @@ std::string_view withoutJoiners(std::string_view text) {
     while (!text.empty() && isJoiner(text.front())) text.remove_prefix(1);
     while (!text.empty() && isJoiner(text.back())) text.remove_suffix(1);
     return text;
+}
+
+// The endings of the pieces of every table that is `followed` by another
+// piece, for splitRead; false when some such table's pieces end too
+// variously.
+bool findEndings(const std::vector<std::pair<std::string, Terminal>>& texts, const std::vector<bool>& followed,
+                 std::vector<PieceEnding>& endings) {
+    endings.clear();
+    for (std::size_t table = 0; table < followed.size(); ++table) {
+        if (!followed[table]) continue;
+        std::vector<std::string_view> ofTable;
+        for (const auto& [text, terminal] : texts)
+            if (terminal.table == table) ofTable.push_back(text);
+        const std::vector<PieceEnding> found = endingsOf(ofTable);
+        if (found.empty()) {
+            endings.clear();
+            return false;
+        }
+        for (const PieceEnding& e : found)
+            if (std::none_of(endings.begin(), endings.end(),
+                             [&](const PieceEnding& x) { return x.size == e.size && x.bytes == e.bytes; }))
+                endings.push_back(e);
+    }
+    return true;
 }
 
 // A form's pieces and shapes; `firstBit` is the Terminal::bit of its first table.
@@ -505,14 +560,18 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
             if (reader.shapeAt[to] >= 0) reader.finishes[state] |= tableBit(firstBit + table);
         }
     // After all states exist: a table continues where its state accepts more.
+    std::vector<bool> followed(tables, false);
     for (std::size_t state = 0; state < reader.shapeAt.size(); ++state)
         for (std::size_t table = 0; table < tables; ++table) {
             const std::uint16_t to = reader.next[state * tables + table];
-            if (to != FormReader::NoState && reader.accepts[to] != 0)
+            if (to != FormReader::NoState && reader.accepts[to] != 0) {
                 reader.continues[state] |= tableBit(firstBit + table);
+                followed[table] = true;
+            }
         }
+    reader.splits = findEndings(reader.exactTexts, followed, reader.endings);
+    reader.foldedSplits = findEndings(reader.texts, followed, reader.foldedEndings);
 }
-
 RowReader buildRow(std::size_t row) {
     RowReader reader;
     reader.index = row;
@@ -539,18 +598,22 @@ RowReader buildRow(std::size_t row) {
             for (auto& [text, terminal] : form.texts) {
                 terminal.form = static_cast<std::uint8_t>(f);
                 reader.trie.add(text, terminal);
+                reader.foldedSpans.add(text, terminal);
             }
         form.texts = {};
         form.readsAs = {};
         for (auto& [text, terminal] : form.exactTexts) {
             terminal.form = static_cast<std::uint8_t>(f);
             reader.exact.add(text, terminal);
+            reader.spans.add(text, terminal);
             if (text.find("\xC2\xAD") != std::string::npos) reader.softHyphenLetters = true;
         }
         form.exactTexts = {};
     }
     reader.trie.seal();
     reader.exact.seal();
+    reader.spans.seal();
+    reader.foldedSpans.seal();
     return reader;
 }
 
@@ -811,19 +874,24 @@ bool sameButJoiners(std::string_view a, std::string_view b) {
 // then the others, standard first.
 std::array<std::atomic<std::uint8_t>, LanguageCount> LastQuickForm{};
 
+// Written only when it changes: threads reading the same row keep sharing
+// the cache line.
+void noteQuickForm(const RowReader& row, std::size_t f) {
+    if (LastQuickForm[row.index].load(std::memory_order_relaxed) != f)
+        LastQuickForm[row.index].store(static_cast<std::uint8_t>(f), std::memory_order_relaxed);
+}
+
 std::size_t quickOrder(const RowReader& row, std::optional<Form> only, std::size_t (&order)[FormCount]) {
-    std::size_t count = 0;
-    const auto add = [&](std::size_t f) {
-        if (std::find(order, order + count, f) == order + count) order[count++] = f;
-    };
     if (only) {
-        add(row.byForm[static_cast<std::size_t>(*only)]);
-        return count;
+        order[0] = row.byForm[static_cast<std::size_t>(*only)];
+        return 1;
     }
+    std::size_t count = 0;
     const std::size_t last = LastQuickForm[row.index].load(std::memory_order_relaxed);
-    if (last < row.formCount) add(last);
-    for (const Form form : {Form::Standard, Form::Classic, Form::Stored})
-        add(row.byForm[static_cast<std::size_t>(form)]);
+    if (last < row.formCount) order[count++] = last;
+    // The FormReaders lie in the order standard, classic, stored.
+    for (std::size_t f = 0; f < row.formCount; ++f)
+        if (f != last) order[count++] = f;
     return count;
 }
 
@@ -881,63 +949,179 @@ std::int64_t greedyRead(const Trie& trie, const FormReader& reader, std::size_t 
     return n < minNumber || n > maxNumber ? -1 : n;
 }
 
+// Words as written split at the ends of their pieces: each span from where
+// one piece ends to a place where a piece of the form may end (marked in
+// `ends`), or to the end, is looked up whole, and the first that the form's
+// shapes let come there is taken, trying the next place when the rest does
+// not split. The number the pieces make, or -1; what is found must still be
+// confirmed.
+class SplitRead {
+public:
+    SplitRead(const SpanIndex& spans, const FormReader& reader, std::size_t f, const char* bytes, std::size_t size,
+              const std::uint64_t* ends)
+        : spans_(spans), reader_(reader), f_(f), bytes_(bytes), size_(size), ends_(ends) {}
+
+    std::int64_t from(std::size_t at, std::uint16_t state, std::size_t slot) {
+        if (slot == MaxSlots) return -1;
+        for (std::size_t end = nextEnd(at + 1); end <= size_ && end - at <= spans_.longest(); end = nextEnd(end + 1)) {
+            // A text that marks many places, as no words do, goes to the walk.
+            if (--budget_ < 0) return -1;
+            const Terminal* last = nullptr;
+            for (const Terminal* t = spans_.find(bytes_ + at, end - at, last); t != last; ++t) {
+                if (t->form != f_) continue;
+                const std::uint16_t to = reader_.step(state, t->table);
+                if (to == FormReader::NoState) continue;
+                index_[slot] = t->index;
+                if (end == size_) {
+                    if (reader_.shapeAt[to] < 0) continue;
+                    const Shape& shape = reader_.shapes[static_cast<std::size_t>(reader_.shapeAt[to])];
+                    std::int64_t n = shape.constant;
+                    for (std::size_t s = 0; s <= slot; ++s) n += index_[s] * shape.weight[s];
+                    if (n >= minNumber && n <= maxNumber) return n;
+                    continue;
+                }
+                if (reader_.accepts[to] == 0) continue;
+                std::size_t next = end;
+                while (next < size_ && isJoiner(bytes_[next])) ++next;
+                if (next == size_) continue;
+                const std::int64_t n = from(next, to, slot + 1);
+                if (n >= 0 || budget_ < 0) return n;
+            }
+        }
+        return -1;
+    }
+
+    bool gaveUp() const { return budget_ < 0; }
+
+private:
+    // The first marked place from `at` on, or the end.
+    std::size_t nextEnd(std::size_t at) const {
+        if (at >= size_) return at == size_ ? size_ : size_ + 1;
+        std::size_t word = at / 64;
+        std::uint64_t bits = ends_[word] & (~std::uint64_t{0} << (at % 64));
+        while (bits == 0) {
+            if (++word * 64 > size_) return size_;
+            bits = ends_[word];
+        }
+        return std::min(size_, word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
+    }
+
+    const SpanIndex& spans_;
+    const FormReader& reader_;
+    std::size_t f_;
+    const char* bytes_;
+    std::size_t size_;
+    const std::uint64_t* ends_;
+    int budget_ = 64;
+    std::int32_t index_[MaxSlots] = {};
+};
+
+// The number of a text split so, or NotSplit: it splits into no pieces of
+// the form, whichever of the marked places they end at, which is where
+// every piece after which another comes must end; or GaveUp, when it marks
+// too many places to try them all.
+constexpr std::int64_t NotSplit = -1;
+constexpr std::int64_t GaveUp = -2;
+
+std::int64_t splitRead(const SpanIndex& spans, const std::vector<PieceEnding>& endings, const FormReader& reader,
+                       std::size_t f, const char* bytes, std::size_t size) {
+    std::uint64_t ends[FoldedText::Capacity / 64 + 1];
+    std::memset(ends, 0, (size / 64 + 1) * sizeof ends[0]);
+    markEndings(endings.data(), endings.size(), bytes, size, ends);
+    std::size_t at = 0;
+    while (at < size && isJoiner(bytes[at])) ++at;
+    if (at == size) return NotSplit;
+    SplitRead split(spans, reader, f, bytes, size, ends);
+    const std::int64_t n = split.from(at, 0, 0);
+    return n < 0 && split.gaveUp() ? GaveUp : n;
+}
+
+// Where the first byte a or b is in the `size` bytes at `text` (SpanPadding
+// readable after them) from `from` on, or size.
+std::size_t firstOf(const char* text, std::size_t size, char a, char b, std::size_t from = 0) {
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    for (std::size_t at = from; at < size; at += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const unsigned bits =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb))));
+        if (bits != 0) return std::min(size, at + static_cast<std::size_t>(__builtin_ctz(bits)));
+    }
+    return size;
+#else
+    while (from < size && text[from] != a && text[from] != b) ++from;
+    return from;
+#endif
+}
+
 // A text that is the very words of a number in one of the row's forms, as
-// this library writes them (or ICU, but for its soft hyphens): read in one
-// walk of the pieces as written, before any folding, taking at each place the
-// longest piece the form's shapes let come there, and taken only when the
-// number's words are the text byte for byte. Such a text reads as no other
-// number (the sweep reads every number's words in full), so the search below
-// is left for anything else: another case, accents, blanks, joining words, or
-// the rare text this greedy walk does not find.
+// this library writes them (or ICU, but for its soft hyphens): split into
+// the pieces as written, before any folding (or, where the split cannot
+// tell, read in one walk of them taking at each place the longest piece the
+// form's shapes let come there), and taken only when the number's words are
+// the text byte for byte. Such a text reads as no other number (the sweep
+// reads every number's words in full), so the search below is left for
+// anything else: another case, accents, blanks, joining words, or the rare
+// text neither quick way finds.
 bool readExact(const RowReader& row, std::string_view text, std::optional<Form> only, std::int32_t& value) {
     const std::string_view trimmed = withoutBlanks(text);
     if (trimmed.empty() || trimmed.size() > FoldedText::Capacity || row.exact.empty()) return false;
-    // The trie reads past a text's end, and finds a child by its first byte,
-    // never 0.
-    if (std::memchr(trimmed.data(), 0, trimmed.size()) != nullptr) return false;
-    char bytes[FoldedText::Capacity + Trie::TextPadding];
-    std::size_t size = 0;
-    const char* p = trimmed.data();
-    const char* const end = p + trimmed.size();
-    // Soft hyphens (ICU's, between the parts of a compound) fold to nothing
-    // and part no words, so they go, unless a form writes them as letters.
-    if (!row.softHyphenLetters) {
-        while (const void* found = std::memchr(p, '\xC2', static_cast<std::size_t>(end - p))) {
-            const char* c = static_cast<const char*>(found);
-            const bool soft = c + 1 < end && c[1] == '\xAD';
-            const char* upTo = soft ? c : c + 1;
-            std::memcpy(bytes + size, p, static_cast<std::size_t>(upTo - p));
-            size += static_cast<std::size_t>(upTo - p);
-            p = soft ? c + 2 : c + 1;
-        }
+    char bytes[FoldedText::Capacity + SpanPadding];
+    std::size_t size = trimmed.size();
+    std::memcpy(bytes, trimmed.data(), size);
+    std::memset(bytes + size, 0, SpanPadding);
+    // The trie finds a child by its first byte, never 0. Soft hyphens (ICU's,
+    // between the parts of a compound) fold to nothing and part no words, so
+    // they go, unless a form writes them as letters.
+    std::size_t in = firstOf(bytes, size, '\0', '\xC2');
+    std::size_t out = in;
+    while (in < size) {
+        if (bytes[in] == '\0') return false;
+        if (!row.softHyphenLetters && bytes[in + 1] == '\xAD')
+            in += 2;
+        else
+            bytes[out++] = bytes[in++];
+        const std::size_t next = firstOf(bytes, size, '\0', '\xC2', in);
+        if (out != in) std::memmove(bytes + out, bytes + in, next - in);
+        out += next - in;
+        in = next;
     }
-    std::memcpy(bytes + size, p, static_cast<std::size_t>(end - p));
-    size += static_cast<std::size_t>(end - p);
-    std::memset(bytes + size, 0, Trie::TextPadding);
+    if (out != size) std::memset(bytes + out, 0, size - out);
+    size = out;
 
+    const std::string_view given(bytes, size);
+    // Blanks, hyphens and commas fold to nothing too, but part words, which
+    // matters only where a joining word must be a word of its own (ICU's
+    // Hungarian leaves out the hyphens above 2000).
+    const bool partsWords = row.extras != nullptr && row.extras->fillerCount != 0;
     std::size_t order[FormCount];
     const std::size_t count = quickOrder(row, only, order);
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t f = order[k];
         const FormReader& reader = row.forms[f];
-        const std::int64_t n = greedyRead(row.exact, reader, f, bytes, size);
-        if (n < 0) continue;
-        char words[maxWordsBytes + TablePadding<char>];
-        const char* wordsEnd =
-            reader.pieces.compose(static_cast<std::int32_t>(n), reader.pieces.tables, words, words + sizeof words);
-        if (wordsEnd == nullptr) continue;
-        const std::string_view spelled =
-            withoutBlanks(std::string_view(words, static_cast<std::size_t>(wordsEnd - words)));
-        const std::string_view given(bytes, size);
-        // Blanks, hyphens and commas fold to nothing too, but part words,
-        // which matters only where a joining word must be a word of its own
-        // (ICU's Hungarian leaves out the hyphens above 2000).
-        const bool partsWords = row.extras != nullptr && row.extras->fillerCount != 0;
-        if (spelled == given || (!partsWords && sameButJoiners(spelled, given))) {
-            LastQuickForm[row.index].store(static_cast<std::uint8_t>(f), std::memory_order_relaxed);
-            value = static_cast<std::int32_t>(n);
-            return true;
+        // Whether n's words are the text.
+        const auto confirms = [&](std::int64_t n) {
+            if (n < 0) return false;
+            char words[maxWordsBytes + TablePadding<char>];
+            const char* wordsEnd = reader.pieces.compose(static_cast<std::int32_t>(n), reader.pieces.tables, words,
+                                                         words + sizeof words);
+            if (wordsEnd == nullptr) return false;
+            const std::string_view spelled =
+                withoutBlanks(std::string_view(words, static_cast<std::size_t>(wordsEnd - words)));
+            return spelled == given || (!partsWords && sameButJoiners(spelled, given));
+        };
+        // A text the split does not read does not read in the walk either,
+        // but for a rare one whose first split was not its number.
+        std::int64_t n = reader.splits ? splitRead(row.spans, reader.endings, reader, f, bytes, size) : GaveUp;
+        if (!confirms(n)) {
+            if (n == NotSplit) continue;
+            n = greedyRead(row.exact, reader, f, bytes, size);
+            if (!confirms(n)) continue;
         }
+        noteQuickForm(row, f);
+        value = static_cast<std::int32_t>(n);
+        return true;
     }
     return false;
 }
@@ -956,16 +1140,26 @@ bool readFoldedAlone(const RowReader& row, const FoldedText& text, std::optional
         const FormReader& reader = row.forms[f];
         if (!reader.foldedWords) continue;
         const std::size_t walk = row.walkOf[f];
-        const std::int64_t n = greedyRead(row.trie, row.forms[walk], walk, text.bytes, text.size);
-        if (n < 0) continue;
-        char edge[2 * maxWordsBytes + TablePadding<char>];
-        const char* edgeEnd =
-            reader.pieces.compose(static_cast<std::int32_t>(n), reader.foldedTables.data(), edge, edge + sizeof edge);
-        if (edgeEnd != nullptr && withoutBlanksBetween(edge, edgeEnd) == text.view()) {
-            LastQuickForm[row.index].store(static_cast<std::uint8_t>(f), std::memory_order_relaxed);
-            value = static_cast<std::int32_t>(n);
-            return true;
+        const FormReader& walker = row.forms[walk];
+        // Whether n's folded words are the text.
+        const auto confirms = [&](std::int64_t n) {
+            if (n < 0) return false;
+            char edge[2 * maxWordsBytes + TablePadding<char>];
+            const char* edgeEnd = reader.pieces.compose(static_cast<std::int32_t>(n), reader.foldedTables.data(),
+                                                        edge, edge + sizeof edge);
+            return edgeEnd != nullptr && withoutBlanksBetween(edge, edgeEnd) == text.view();
+        };
+        std::int64_t n = walker.foldedSplits
+                             ? splitRead(row.foldedSpans, walker.foldedEndings, walker, walk, text.bytes, text.size)
+                             : GaveUp;
+        if (!confirms(n)) {
+            if (n == NotSplit) continue;
+            n = greedyRead(row.trie, walker, walk, text.bytes, text.size);
+            if (!confirms(n)) continue;
         }
+        noteQuickForm(row, f);
+        value = static_cast<std::int32_t>(n);
+        return true;
     }
     return false;
 }

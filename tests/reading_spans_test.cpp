@@ -1,0 +1,117 @@
+// Finding pieces by their endings and whole texts (reading_spans.h): the
+// parts reading splits words as written with, against plain references.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "reading_spans.h"
+
+namespace lirvano::detail {
+namespace {
+
+// Where the endings end in text, one place at a time.
+std::vector<std::size_t> endsByHand(const std::vector<std::string>& endings, const std::string& text) {
+    std::vector<std::size_t> ends;
+    for (std::size_t end = 1; end <= text.size(); ++end)
+        for (const std::string& e : endings)
+            if (e.size() <= end && text.compare(end - e.size(), e.size(), e) == 0) {
+                ends.push_back(end);
+                break;
+            }
+    return ends;
+}
+
+std::vector<std::size_t> endsMarked(const std::vector<std::string>& endings, const std::string& text) {
+    std::vector<PieceEnding> made;
+    for (const std::string& e : endings) made.push_back(pieceEnding(e));
+    std::string padded = text;
+    padded.append(SpanPadding, '\0');
+    std::vector<std::uint64_t> bits(text.size() / 64 + 1, 0);
+    markEndings(made.data(), made.size(), padded.data(), text.size(), bits.data());
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+        if (bits[i / 64] >> (i % 64) & 1) ends.push_back(i);
+    return ends;
+}
+
+TEST(PieceEndings, MarkedWhereverTheyEnd) {
+    const struct {
+        std::vector<std::string> endings;
+        std::string text;
+    } cases[] = {
+        {{" million"}, "one million"},                            // at the very end
+        {{"million"}, "million one"},                              // at the very start
+        {{"thousand"}, "twenty-one and a thousand and thousand"},  // across sixteen-byte blocks
+        {{"lion", "sand"}, std::string(60, 'x') + "lion" + std::string(3, 'y') + "sand"},  // past 64 bytes
+        {{"mxllion"}, "one million"},                                // first and last bytes alike, not the rest
+        {{"сяча", "сячи", "ысяч"}, "две тысячи сто тысяч тысяча"},  // beginning with a lead byte
+        {{"万"}, "三万五千万"},
+        {{"a"}, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+        {{"longer than"}, "long"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(endsMarked(c.endings, c.text), endsByHand(c.endings, c.text)) << c.text;
+
+    // Texts of few letters, where endings meet often and overlap.
+    std::mt19937 random(29);
+    const auto some = [&](std::size_t most) {
+        std::string s(1 + random() % most, 'a');
+        for (char& ch : s) ch = "ab \xD0\xB0"[random() % 5];
+        return s;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::string> endings;
+        for (std::size_t k = 1 + random() % MaxEndings; k > 0; --k) endings.push_back(some(8));
+        const std::string text = some(150);
+        ASSERT_EQ(endsMarked(endings, text), endsByHand(endings, text)) << text;
+    }
+}
+
+std::vector<std::string> endingTexts(const std::vector<PieceEnding>& endings) {
+    std::vector<std::string> texts;
+    for (const PieceEnding& e : endings) texts.emplace_back(reinterpret_cast<const char*>(&e.bytes), e.size);
+    return texts;
+}
+
+TEST(PieceEndings, TheLongestSharedByFewKinds) {
+    EXPECT_EQ(endingTexts(endingsOf({"one million", "twenty-one million", "three million"})),
+              std::vector<std::string>{" million"});
+    // Compounds: eight bytes would part them into more kinds than four.
+    EXPECT_EQ(endingTexts(endingsOf({"eintausend", "zweitausend", "dreitausend", "viertausend", "fünftausend",
+                                     "sechstausend"})),
+              std::vector<std::string>{"tausend"});
+    // No longer than the shortest piece.
+    EXPECT_EQ(endingTexts(endingsOf({"mil", "dos mil", "tres mil"})), std::vector<std::string>{"mil"});
+    // Pieces whose last bytes are of more kinds than that: none.
+    EXPECT_TRUE(endingsOf({"one", "two", "three", "four", "five", "six", "seven", "eight"}).empty());
+}
+
+TEST(SpanIndex, FindsWholeTextsOnly) {
+    SpanIndex index;
+    index.add("one million", Terminal{0, 0, 0, 1});
+    index.add("one million", Terminal{1, 0, 3, 1});
+    index.add("one million two", Terminal{0, 2, 2, 7});
+    index.add("one", Terminal{0, 2, 2, 1});
+    index.seal();
+    const auto find = [&](const std::string& text) {
+        std::string padded = text;
+        padded.append(SpanPadding, 'x');  // whatever follows must not count
+        const Terminal* end = nullptr;
+        std::vector<std::int32_t> found;
+        for (const Terminal* t = index.find(padded.data(), text.size(), end); t != end; ++t)
+            found.push_back(t->form * 1000 + t->index);
+        return found;
+    };
+    EXPECT_EQ(find("one million"), (std::vector<std::int32_t>{1, 1001}));
+    EXPECT_EQ(find("one million two"), std::vector<std::int32_t>{7});
+    EXPECT_EQ(find("one"), std::vector<std::int32_t>{1});
+    EXPECT_TRUE(find("one millio").empty());
+    EXPECT_TRUE(find("one million tw").empty());
+    EXPECT_TRUE(find("").empty());
+    EXPECT_TRUE(find("two").empty());
+}
+
+}  // namespace
+}  // namespace lirvano::detail

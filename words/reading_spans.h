@@ -1,0 +1,206 @@
+#pragma once
+// Finding a row's pieces by their whole text, for reading words as written
+// (reading.cpp): where a text's pieces end is told by the few endings the
+// pieces of each table share (" million", "тысяча", "万"), found in a pass
+// over the text sixteen bytes at a time; each span between two such ends is
+// then one look-up of its bytes, where walking a trie of the pieces takes a
+// dependent load at every byte where two pieces part.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "reading_trie.h"
+
+namespace lirvano::detail {
+
+// The bytes a text searched here must have readable after its end (their
+// values do not matter).
+constexpr std::size_t SpanPadding = 32;
+
+inline std::uint64_t spanHash(const char* text, std::size_t size) {
+    constexpr std::uint64_t mix = 0xBF58476D1CE4E5B9ull;
+    std::uint64_t h = (size + 1) * 0x9E3779B97F4A7C15ull;
+    std::uint64_t x;
+    std::size_t k = 0;
+    for (; k + 8 <= size; k += 8) {
+        std::memcpy(&x, text + k, 8);
+        h = (h ^ x) * mix;
+        h ^= h >> 31;
+    }
+    if (k < size) {
+        std::memcpy(&x, text + k, 8);
+        x &= ~std::uint64_t{0} >> (64 - 8 * (size - k));
+        h = (h ^ x) * mix;
+        h ^= h >> 31;
+    }
+    return h;
+}
+
+// The pieces of a row by their texts: an open-addressing table of the
+// distinct texts, each with the terminals of the pieces written so.
+class SpanIndex {
+public:
+    void add(std::string_view text, Terminal terminal) { building_.emplace_back(std::string(text), terminal); }
+
+    void seal() {
+        std::sort(building_.begin(), building_.end(), [](const auto& a, const auto& b) {
+            if (a.first != b.first) return a.first < b.first;
+            if (a.second.form != b.second.form) return a.second.form < b.second.form;
+            return a.second.table != b.second.table ? a.second.table < b.second.table
+                                                    : a.second.index < b.second.index;
+        });
+        for (std::size_t i = 0; i < building_.size(); ++i) {
+            const auto& [text, terminal] = building_[i];
+            if (i == 0 || text != building_[i - 1].first) {
+                Entry e{};
+                e.key = static_cast<std::uint32_t>(keys_.size());
+                e.size = static_cast<std::uint32_t>(text.size());
+                e.first = static_cast<std::uint32_t>(terminals_.size());
+                keys_ += text;
+                entries_.push_back(e);
+                longest_ = std::max(longest_, text.size());
+            }
+            terminals_.push_back(terminal);
+            entries_.back().last = static_cast<std::uint32_t>(terminals_.size());
+        }
+        keys_.append(SpanPadding, '\0');
+        std::size_t slots = 16;
+        while (slots < 2 * entries_.size()) slots *= 2;
+        mask_ = slots - 1;
+        slots_.assign(slots, 0);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            e.hash = spanHash(keys_.data() + e.key, e.size);
+            std::size_t s = e.hash & mask_;
+            while (slots_[s] != 0) s = (s + 1) & mask_;
+            slots_[s] = static_cast<std::uint32_t>(i + 1);
+        }
+        building_ = {};
+    }
+
+    bool empty() const { return entries_.empty(); }
+    // The size of the longest text.
+    std::size_t longest() const { return longest_; }
+
+    // The terminals of the pieces written as the `size` bytes at `text`
+    // (SpanPadding readable after them), or an empty range.
+    const Terminal* find(const char* text, std::size_t size, const Terminal*& end) const {
+        end = nullptr;
+        if (size > longest_) return nullptr;
+        const std::uint64_t hash = spanHash(text, size);
+        for (std::size_t s = hash & mask_; slots_[s] != 0; s = (s + 1) & mask_) {
+            const Entry& e = entries_[slots_[s] - 1];
+            if (e.hash == hash && e.size == size && std::memcmp(keys_.data() + e.key, text, size) == 0) {
+                end = terminals_.data() + e.last;
+                return terminals_.data() + e.first;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    struct Entry {
+        std::uint64_t hash;
+        std::uint32_t key;  // its bytes in keys_
+        std::uint32_t size;
+        std::uint32_t first;  // its terminals: [first, last) in terminals_
+        std::uint32_t last;
+    };
+    std::vector<std::pair<std::string, Terminal>> building_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> slots_;  // entry + 1; 0: empty
+    std::size_t mask_ = 0;
+    std::size_t longest_ = 0;
+    std::string keys_;
+    std::vector<Terminal> terminals_;
+};
+
+// An ending that the pieces of a table share: its last `size` (1 to 8) bytes.
+// It is looked for by two of its bytes first: its last one and the one at
+// `probe`, the first that does not begin a character of several bytes
+// (such a byte begins every letter of Greek or Russian words).
+struct PieceEnding {
+    std::uint64_t bytes;
+    std::uint8_t size;
+    std::uint8_t probe;
+};
+
+inline PieceEnding pieceEnding(std::string_view end) {
+    PieceEnding e{0, static_cast<std::uint8_t>(end.size()), 0};
+    std::memcpy(&e.bytes, end.data(), end.size());
+    while (std::size_t{e.probe} + 1 < end.size() && (static_cast<unsigned char>(end[e.probe]) & 0xC0) == 0xC0)
+        ++e.probe;
+    return e;
+}
+
+// The endings of a table's pieces for finding where they end in a text: the
+// longest (at most 8 bytes) of which the pieces have at most MaxEndings
+// kinds; none when even their last bytes are more varied than that.
+constexpr std::size_t MaxEndings = 4;
+
+inline std::vector<PieceEnding> endingsOf(const std::vector<std::string_view>& pieces) {
+    std::size_t shortest = 8;
+    for (const std::string_view p : pieces) shortest = std::min(shortest, p.size());
+    for (std::size_t m = shortest; m >= 1; --m) {
+        std::vector<std::string_view> ends;
+        for (const std::string_view p : pieces) {
+            const std::string_view end = p.substr(p.size() - m);
+            if (std::find(ends.begin(), ends.end(), end) == ends.end()) ends.push_back(end);
+            if (ends.size() > MaxEndings) break;
+        }
+        if (ends.size() > MaxEndings) continue;
+        std::vector<PieceEnding> endings;
+        for (const std::string_view end : ends) endings.push_back(pieceEnding(end));
+        return endings;
+    }
+    return {};
+}
+
+// Marks in `ends` (a bit per byte of the text, cleared by the caller for
+// size + 1 bits) every place where one of the endings ends in the text.
+inline void markEndings(const PieceEnding* endings, std::size_t count, const char* text, std::size_t size,
+                        std::uint64_t* ends) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const PieceEnding& e = endings[k];
+        if (e.size > size) continue;
+        const std::uint64_t keep = ~std::uint64_t{0} >> (64 - 8 * e.size);
+        const std::size_t starts = size - e.size + 1;  // where it may begin
+        const auto matchAt = [&](std::size_t at) {
+            std::uint64_t x;
+            std::memcpy(&x, text + at, 8);
+            if (((x ^ e.bytes) & keep) == 0) {
+                const std::size_t end = at + e.size;
+                ends[end / 64] |= std::uint64_t{1} << (end % 64);
+            }
+        };
+#if defined(__SSE2__)
+        const __m128i first = _mm_set1_epi8(static_cast<char>(e.bytes >> (8 * e.probe) & 0xFF));
+        const __m128i last = _mm_set1_epi8(static_cast<char>(e.bytes >> (8 * (e.size - 1)) & 0xFF));
+        for (std::size_t at = 0; at < starts; at += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + e.probe));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + e.size - 1));
+            unsigned bits = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+            if (starts - at < 16) bits &= (1u << (starts - at)) - 1;
+            while (bits != 0) {
+                matchAt(at + static_cast<std::size_t>(__builtin_ctz(bits)));
+                bits &= bits - 1;
+            }
+        }
+#else
+        for (std::size_t at = 0; at < starts; ++at) matchAt(at);
+#endif
+    }
+}
+
+}  // namespace lirvano::detail
