@@ -201,8 +201,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    if (args.size() >= 2 && args[0] == "--threads") {
-        const auto count = parseDecimal(args[1]);
+    if (!args.empty() && args[0] == "--threads") {
+        const auto count = args.size() >= 2 ? parseDecimal(args[1]) : std::nullopt;
         if (!count || *count < 1 || *count > 256) return fail("--threads takes a number from 1 to 256");
         threads = static_cast<unsigned>(*count);
         args.erase(args.begin(), args.begin() + 2);
@@ -213,8 +213,8 @@ int main(int argc, char* argv[]) {
         args.erase(args.begin());
     }
     const lirvano::Language* only = nullptr;
-    if (reading && args.size() >= 2 && args[0] == "--row") {
-        only = lirvano::findLanguage(args[1]);
+    if (reading && !args.empty() && args[0] == "--row") {
+        only = args.size() >= 2 ? lirvano::findLanguage(args[1]) : nullptr;
         if (only == nullptr) return fail("--row takes a language code or row number, as lirvano-words --list shows");
         args.erase(args.begin(), args.begin() + 2);
     }
