@@ -394,6 +394,23 @@ std::string_view withoutBlanksBetween(char* first, const char* last) {
     return std::string_view(first, static_cast<std::size_t>(kept - first));
 }
 
+// A number's words put together from edge-folded tables (FormReader), without
+// their blanks.
+class FoldedWords {
+public:
+    bool compose(const FormReader& form, const std::vector<Utf8PieceTable>& tables, std::int32_t n) {
+        const char* end = form.pieces.compose(n, tables.data(), buffer_, buffer_ + sizeof buffer_);
+        if (end == nullptr) return false;
+        view_ = withoutBlanksBetween(buffer_, end);
+        return true;
+    }
+    std::string_view view() const { return view_; }
+
+private:
+    char buffer_[2 * maxWordsBytes + TablePadding<char>];
+    std::string_view view_;
+};
+
 // What this library's words put between their pieces (and a piece may carry
 // at its edges): blanks, hyphens, commas.
 constexpr bool isJoiner(char c) { return c == ' ' || c == '-' || c == ','; }
@@ -502,17 +519,16 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
     // folded words of n (with the fillers left out).
     const auto foldsAlike = [&](std::int32_t n, const std::vector<Utf8PieceTable>& tables, bool dropping) {
         char real[maxWordsBytes + TablePadding<char>];
-        char edge[2 * maxWordsBytes + TablePadding<char>];
         const char* realEnd = pieces.compose(n, pieces.tables, real, real + sizeof real);
-        const char* edgeEnd = pieces.compose(n, tables.data(), edge, edge + sizeof edge);
+        FoldedWords edge;
         FoldedText folded;
         std::size_t at = 0;
-        if (realEnd == nullptr || edgeEnd == nullptr ||
+        if (realEnd == nullptr || !edge.compose(reader, tables, n) ||
             foldLean(std::string_view(real, static_cast<std::size_t>(realEnd - real)), folded, at, true) !=
                 FoldStatus::Ok)
             return false;
         if (dropping) dropFillers(folded, extras->fillers, extras->fillerCount);
-        return withoutBlanksBetween(edge, edgeEnd) == folded.view();
+        return edge.view() == folded.view();
     };
     for (const std::int32_t n : probeNumbers()) {
         if (reader.foldedWords) reader.foldedWords = foldsAlike(n, reader.foldedTables, false);
@@ -838,10 +854,9 @@ private:
     // blanks and with the row's aliases applied, are the text: 1 or 0, or -1
     // when they do not fit.
     int foldedIs(const FormReader& form, const std::vector<Utf8PieceTable>& tables, std::int32_t value) const {
-        char edge[2 * maxWordsBytes + TablePadding<char>];
-        const char* edgeEnd = form.pieces.compose(value, tables.data(), edge, edge + sizeof edge);
-        if (edgeEnd == nullptr) return -1;
-        const std::string_view folded = withoutBlanksBetween(edge, edgeEnd);
+        FoldedWords edge;
+        if (!edge.compose(form, tables, value)) return -1;
+        const std::string_view folded = edge.view();
         if (extras_ != nullptr && extras_->aliasCount != 0)
             return aliasedIs(folded, extras_->aliases, extras_->aliasCount, text_.view()) ? 1 : 0;
         return folded == text_.view() ? 1 : 0;
@@ -1144,10 +1159,8 @@ bool readFoldedAlone(const RowReader& row, const FoldedText& text, std::optional
         // Whether n's folded words are the text.
         const auto confirms = [&](std::int64_t n) {
             if (n < 0) return false;
-            char edge[2 * maxWordsBytes + TablePadding<char>];
-            const char* edgeEnd = reader.pieces.compose(static_cast<std::int32_t>(n), reader.foldedTables.data(),
-                                                        edge, edge + sizeof edge);
-            return edgeEnd != nullptr && withoutBlanksBetween(edge, edgeEnd) == text.view();
+            FoldedWords edge;
+            return edge.compose(reader, reader.foldedTables, static_cast<std::int32_t>(n)) && edge.view() == text.view();
         };
         std::int64_t n = walker.foldedSplits
                              ? splitRead(row.foldedSpans, walker.foldedEndings, walker, walk, text.bytes, text.size)
