@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -50,42 +49,49 @@ inline std::uint64_t spanHash(const char* text, std::size_t size) {
 // distinct texts, each with the terminals of the pieces written so.
 class SpanIndex {
 public:
-    void add(std::string_view text, Terminal terminal) { building_.emplace_back(std::string(text), terminal); }
+    // Pieces are added in the order their terminals are to be tried.
+    void add(std::string_view text, Terminal terminal) {
+        added_.push_back(Added{static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(text.size()),
+                               terminal});
+        keys_ += text;
+    }
 
     void seal() {
-        std::sort(building_.begin(), building_.end(), [](const auto& a, const auto& b) {
-            if (a.first != b.first) return a.first < b.first;
-            if (a.second.form != b.second.form) return a.second.form < b.second.form;
-            return a.second.table != b.second.table ? a.second.table < b.second.table
-                                                    : a.second.index < b.second.index;
-        });
-        for (std::size_t i = 0; i < building_.size(); ++i) {
-            const auto& [text, terminal] = building_[i];
-            if (i == 0 || text != building_[i - 1].first) {
-                Entry e{};
-                e.key = static_cast<std::uint32_t>(keys_.size());
-                e.size = static_cast<std::uint32_t>(text.size());
-                e.first = static_cast<std::uint32_t>(terminals_.size());
-                keys_ += text;
-                entries_.push_back(e);
-                longest_ = std::max(longest_, text.size());
-            }
-            terminals_.push_back(terminal);
-            entries_.back().last = static_cast<std::uint32_t>(terminals_.size());
-        }
         keys_.append(SpanPadding, '\0');
         std::size_t slots = 16;
-        while (slots < 2 * entries_.size()) slots *= 2;
+        while (slots < 2 * added_.size()) slots *= 2;
         mask_ = slots - 1;
         slots_.assign(slots, 0);
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            Entry& e = entries_[i];
-            e.hash = spanHash(keys_.data() + e.key, e.size);
-            std::size_t s = e.hash & mask_;
-            while (slots_[s] != 0) s = (s + 1) & mask_;
-            slots_[s] = static_cast<std::uint32_t>(i + 1);
+        // Each distinct text once, in the table; the terminals of each text
+        // side by side, in the order added.
+        std::vector<std::uint32_t> entryOf(added_.size());
+        for (std::size_t a = 0; a < added_.size(); ++a) {
+            const Added& piece = added_[a];
+            const char* text = keys_.data() + piece.key;
+            const std::uint64_t hash = spanHash(text, piece.size);
+            std::size_t s = hash & mask_;
+            for (; slots_[s] != 0; s = (s + 1) & mask_) {
+                const Entry& e = entries_[slots_[s] - 1];
+                if (e.hash == hash && e.size == piece.size && std::memcmp(keys_.data() + e.key, text, e.size) == 0)
+                    break;
+            }
+            if (slots_[s] == 0) {
+                entries_.push_back(Entry{hash, piece.key, piece.size, 0, 0});
+                slots_[s] = static_cast<std::uint32_t>(entries_.size());
+                longest_ = std::max<std::size_t>(longest_, piece.size);
+            }
+            entryOf[a] = slots_[s] - 1;
+            ++entries_[entryOf[a]].last;
         }
-        building_ = {};
+        std::uint32_t first = 0;
+        for (Entry& e : entries_) {
+            e.first = first;
+            first += e.last;
+            e.last = e.first;
+        }
+        terminals_.resize(added_.size());
+        for (std::size_t a = 0; a < added_.size(); ++a) terminals_[entries_[entryOf[a]].last++] = added_[a].terminal;
+        added_ = {};
     }
 
     bool empty() const { return entries_.empty(); }
@@ -109,19 +115,24 @@ public:
     }
 
 private:
+    struct Added {
+        std::uint32_t key;  // its bytes in keys_
+        std::uint32_t size;
+        Terminal terminal;
+    };
     struct Entry {
         std::uint64_t hash;
-        std::uint32_t key;  // its bytes in keys_
+        std::uint32_t key;
         std::uint32_t size;
         std::uint32_t first;  // its terminals: [first, last) in terminals_
         std::uint32_t last;
     };
-    std::vector<std::pair<std::string, Terminal>> building_;
+    std::vector<Added> added_;  // while building
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> slots_;  // entry + 1; 0: empty
     std::size_t mask_ = 0;
     std::size_t longest_ = 0;
-    std::string keys_;
+    std::string keys_;  // every text added, back to back (a text added again stays unused)
     std::vector<Terminal> terminals_;
 };
 
