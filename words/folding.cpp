@@ -154,23 +154,31 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
             continue;
         }
         if (lead >= 0xC2 && lead <= 0xDF && i + 1 < count && (bytes[i + 1] & 0xC0) == 0x80) {
-            const std::uint32_t v = TwoByteFold[(lead & 0x1Fu) << 6 | (bytes[i + 1] & 0x3Fu)];
+            // A run of them at once: Greek and Cyrillic words are nothing else.
+            std::uint32_t v = TwoByteFold[(lead & 0x1Fu) << 6 | (bytes[i + 1] & 0x3Fu)];
             if ((v & TwoByteLong) == 0) {
-                const std::size_t n = v >> 24 & 3;
-                if (size + n > FoldedText::Capacity) {
-                    at = i;
-                    return FoldStatus::TooLong;
+                for (;;) {
+                    const std::size_t n = v >> 24 & 3;
+                    if (size + n > FoldedText::Capacity) {
+                        at = i;
+                        return FoldStatus::TooLong;
+                    }
+                    const std::uint32_t folded = v & 0xFFFFFF;
+                    std::memcpy(out.bytes + size, &folded, 4);
+                    if (WordStarts) {
+                        const std::uint32_t starts = startsWord ? 1 : 0;  // its first byte only
+                        std::memcpy(out.wordStart + size, &starts, 4);
+                    }
+                    if (From) cameFrom(size, n, i);
+                    size += n;
+                    startsWord = n == 0 && (startsWord || (v & TwoByteMark) == 0);
+                    i += 2;
+                    if (i + 1 >= count) break;
+                    const unsigned char next = bytes[i];
+                    if (next < 0xC2 || next > 0xDF || (bytes[i + 1] & 0xC0) != 0x80) break;
+                    v = TwoByteFold[(next & 0x1Fu) << 6 | (bytes[i + 1] & 0x3Fu)];
+                    if ((v & TwoByteLong) != 0) break;
                 }
-                const std::uint32_t folded = v & 0xFFFFFF;
-                std::memcpy(out.bytes + size, &folded, 4);
-                if (WordStarts) {
-                    const std::uint32_t starts = startsWord ? 1 : 0;  // its first byte only
-                    std::memcpy(out.wordStart + size, &starts, 4);
-                }
-                if (From) cameFrom(size, n, i);
-                size += n;
-                startsWord = n == 0 && (startsWord || (v & TwoByteMark) == 0);
-                i += 2;
                 continue;
             }
         }
