@@ -1082,28 +1082,35 @@ std::size_t firstOf(const char* text, std::size_t size, char a, char b, std::siz
 bool readExact(const RowReader& row, std::string_view text, std::optional<Form> only, std::int32_t& value) {
     const std::string_view trimmed = withoutBlanks(text);
     if (trimmed.empty() || trimmed.size() > FoldedText::Capacity || row.exact.empty()) return false;
-    char bytes[FoldedText::Capacity + SpanPadding];
+    char raw[FoldedText::Capacity + SpanPadding];
     std::size_t size = trimmed.size();
-    std::memcpy(bytes, trimmed.data(), size);
-    std::memset(bytes + size, 0, SpanPadding);
+    std::memcpy(raw, trimmed.data(), size);
+    std::memset(raw + size, 0, SpanPadding);
     // The trie finds a child by its first byte, never 0. Soft hyphens (ICU's,
     // between the parts of a compound) fold to nothing and part no words, so
-    // they go, unless a form writes them as letters.
-    std::size_t in = firstOf(bytes, size, '\0', '\xC2');
-    std::size_t out = in;
-    while (in < size) {
-        if (bytes[in] == '\0') return false;
-        if (!row.softHyphenLetters && bytes[in + 1] == '\xAD')
-            in += 2;
-        else
-            bytes[out++] = bytes[in++];
-        const std::size_t next = firstOf(bytes, size, '\0', '\xC2', in);
-        if (out != in) std::memmove(bytes + out, bytes + in, next - in);
-        out += next - in;
-        in = next;
+    // they go, unless a form writes them as letters: the bytes between are
+    // copied sixteen at a time, into a buffer of their own so that a copy
+    // may reach past them.
+    const char* bytes = raw;
+    char kept[FoldedText::Capacity + SpanPadding + 16];
+    std::size_t in = firstOf(raw, size, '\0', '\xC2');
+    if (in < size) {
+        std::size_t out = 0;
+        for (std::size_t from = 0;; from = in, in = firstOf(raw, size, '\0', '\xC2', in)) {
+            for (std::size_t k = 0; k < in - from; k += 16) std::memcpy(kept + out + k, raw + from + k, 16);
+            out += in - from;
+            if (in >= size) break;
+            if (raw[in] == '\0') return false;
+            if (!row.softHyphenLetters && raw[in + 1] == '\xAD') {
+                in += 2;
+            } else {
+                kept[out++] = raw[in++];
+            }
+        }
+        std::memset(kept + out, 0, SpanPadding);
+        bytes = kept;
+        size = out;
     }
-    if (out != size) std::memset(bytes + out, 0, size - out);
-    size = out;
 
     const std::string_view given(bytes, size);
     // Blanks, hyphens and commas fold to nothing too, but part words, which
