@@ -75,9 +75,11 @@ std::vector<std::string> endingTexts(const std::vector<PieceEnding>& endings) {
     return texts;
 }
 
-TEST(PieceEndings, TheLongestSharedByFewKinds) {
+TEST(PieceEndings, TheFewestKindsThenTheLongest) {
     EXPECT_EQ(endingTexts(endingsOf({"one million", "twenty-one million", "three million"})),
               std::vector<std::string>{" million"});
+    // One kind where eight bytes give two: one pass over a text, not two.
+    EXPECT_EQ(endingTexts(endingsOf({"one million", "two billion"})), std::vector<std::string>{"illion"});
     // Compounds: eight bytes would part them into more kinds than four.
     EXPECT_EQ(endingTexts(endingsOf({"eintausend", "zweitausend", "dreitausend", "viertausend", "fünftausend",
                                      "sechstausend"})),

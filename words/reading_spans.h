@@ -154,14 +154,18 @@ inline PieceEnding pieceEnding(std::string_view end) {
     return e;
 }
 
-// The endings of a table's pieces for finding where they end in a text: the
-// longest (at most 8 bytes) of which the pieces have at most MaxEndings
-// kinds; none when even their last bytes are more varied than that.
+// The endings of a table's pieces for finding where they end in a text: of
+// the lengths (at most 8 bytes) at which the pieces end in at most
+// MaxEndings kinds, the one with the fewest kinds, as each is looked for in
+// a pass of its own, and of those the longest, which is found less often
+// inside a piece; but no shorter than five bytes where it need not be. None
+// when even their last bytes are more varied than that.
 constexpr std::size_t MaxEndings = 4;
 
 inline std::vector<PieceEnding> endingsOf(const std::vector<std::string_view>& pieces) {
     std::size_t shortest = 8;
     for (const std::string_view p : pieces) shortest = std::min(shortest, p.size());
+    std::vector<std::string_view> best;
     for (std::size_t m = shortest; m >= 1; --m) {
         std::vector<std::string_view> ends;
         for (const std::string_view p : pieces) {
@@ -169,12 +173,12 @@ inline std::vector<PieceEnding> endingsOf(const std::vector<std::string_view>& p
             if (std::find(ends.begin(), ends.end(), end) == ends.end()) ends.push_back(end);
             if (ends.size() > MaxEndings) break;
         }
-        if (ends.size() > MaxEndings) continue;
-        std::vector<PieceEnding> endings;
-        for (const std::string_view end : ends) endings.push_back(pieceEnding(end));
-        return endings;
+        if (ends.size() <= MaxEndings && (best.empty() || ends.size() < best.size())) best = ends;
+        if (!best.empty() && m <= 5) break;
     }
-    return {};
+    std::vector<PieceEnding> endings;
+    for (const std::string_view end : best) endings.push_back(pieceEnding(end));
+    return endings;
 }
 
 // Marks in `ends` (a bit per byte of the text, cleared by the caller for
