@@ -42,11 +42,11 @@ TEST(PieceEndings, MarkedWhereverTheyEnd) {
         std::vector<std::string> endings;
         std::string text;
     } cases[] = {
-        {{" million"}, "one million"},                            // at the very end
-        {{"million"}, "million one"},                              // at the very start
-        {{"thousand"}, "twenty-one and a thousand and thousand"},  // across sixteen-byte blocks
+        {{" million"}, "one million"},                                                     // at the very end
+        {{"million"}, "million one"},                                                      // at the very start
+        {{"thousand"}, "twenty-one and a thousand and thousand"},                          // across sixteen-byte blocks
         {{"lion", "sand"}, std::string(60, 'x') + "lion" + std::string(3, 'y') + "sand"},  // past 64 bytes
-        {{"mxllion"}, "one million"},                                // first and last bytes alike, not the rest
+        {{"mxllion"}, "one million"},                               // first and last bytes alike, not the rest
         {{"сяча", "сячи", "ысяч"}, "две тысячи сто тысяч тысяча"},  // beginning with a lead byte
         {{"万"}, "三万五千万"},
         {{"a"}, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
@@ -81,8 +81,8 @@ TEST(PieceEndings, TheFewestKindsThenTheLongest) {
     // One kind where eight bytes give two: one pass over a text, not two.
     EXPECT_EQ(endingTexts(endingsOf({"one million", "two billion"})), std::vector<std::string>{"illion"});
     // Compounds: eight bytes would part them into more kinds than four.
-    EXPECT_EQ(endingTexts(endingsOf({"eintausend", "zweitausend", "dreitausend", "viertausend", "fünftausend",
-                                     "sechstausend"})),
+    EXPECT_EQ(endingTexts(endingsOf(
+                  {"eintausend", "zweitausend", "dreitausend", "viertausend", "fünftausend", "sechstausend"})),
               std::vector<std::string>{"tausend"});
     // No longer than the shortest piece.
     EXPECT_EQ(endingTexts(endingsOf({"mil", "dos mil", "tres mil"})), std::vector<std::string>{"mil"});

@@ -168,8 +168,8 @@ struct RowReader {
     // form: the words as this library writes them are read in one greedy
     // walk of these (readExact) before any folding.
     Trie exact;
-    SpanIndex spans;        // the same, by their whole texts
-    SpanIndex foldedSpans;  // the pieces of `trie`, by their whole texts
+    SpanIndex spans;                 // the same, by their whole texts
+    SpanIndex foldedSpans;           // the pieces of `trie`, by their whole texts
     bool softHyphenLetters = false;  // a form writes U+00AD as a letter (a script font's)
     std::array<FormReader, FormCount> forms;
     std::size_t formCount = 0;
@@ -966,10 +966,10 @@ std::int64_t greedyRead(const Trie& trie, const FormReader& reader, std::size_t 
 
 // Words as written split at the ends of their pieces: each span from where
 // one piece ends to a place where a piece of the form may end (marked in
-// `ends`), or to the end, is looked up whole, and the first that the form's
-// shapes let come there is taken, trying the next place when the rest does
-// not split. The number the pieces make, or -1; what is found must still be
-// confirmed.
+// `ends`), or to the end, is looked up whole, and the longest that the
+// form's shapes let come there is taken, trying the next shorter when the
+// rest does not split. The number the pieces make, or -1; what is found
+// must still be confirmed.
 class SplitRead {
 public:
     SplitRead(const SpanIndex& spans, const FormReader& reader, std::size_t f, const char* bytes, std::size_t size,
@@ -978,7 +978,11 @@ public:
 
     std::int64_t from(std::size_t at, std::uint16_t state, std::size_t slot) {
         if (slot == MaxSlots) return -1;
-        for (std::size_t end = nextEnd(at + 1); end <= size_ && end - at <= spans_.longest(); end = nextEnd(end + 1)) {
+        // The longest span first, as the walk takes the longest piece: an
+        // ending also found inside a longer piece ("mil" in "millones")
+        // then costs nothing.
+        const std::size_t reach = std::min(size_, at + spans_.longest());
+        for (std::size_t end = reach == size_ ? size_ : lastEnd(reach, at); end != 0; end = lastEnd(end - 1, at)) {
             // A text that marks many places, as no words do, goes to the walk.
             if (--budget_ < 0) return -1;
             const Terminal* last = nullptr;
@@ -1009,16 +1013,17 @@ public:
     bool gaveUp() const { return budget_ < 0; }
 
 private:
-    // The first marked place from `at` on, or the end.
-    std::size_t nextEnd(std::size_t at) const {
-        if (at >= size_) return at == size_ ? size_ : size_ + 1;
-        std::size_t word = at / 64;
-        std::uint64_t bits = ends_[word] & (~std::uint64_t{0} << (at % 64));
+    // The last marked place after `at` and up to `upTo`, or 0.
+    std::size_t lastEnd(std::size_t upTo, std::size_t at) const {
+        if (upTo <= at) return 0;
+        std::size_t word = upTo / 64;
+        std::uint64_t bits = ends_[word] & (~std::uint64_t{0} >> (63 - upTo % 64));
         while (bits == 0) {
-            if (++word * 64 > size_) return size_;
-            bits = ends_[word];
+            if (word * 64 <= at) return 0;
+            bits = ends_[--word];
         }
-        return std::min(size_, word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits)));
+        const std::size_t place = word * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(bits));
+        return place > at ? place : 0;
     }
 
     const SpanIndex& spans_;
@@ -1126,8 +1131,8 @@ bool readExact(const RowReader& row, std::string_view text, std::optional<Form> 
         const auto confirms = [&](std::int64_t n) {
             if (n < 0) return false;
             char words[maxWordsBytes + TablePadding<char>];
-            const char* wordsEnd = reader.pieces.compose(static_cast<std::int32_t>(n), reader.pieces.tables, words,
-                                                         words + sizeof words);
+            const char* wordsEnd =
+                reader.pieces.compose(static_cast<std::int32_t>(n), reader.pieces.tables, words, words + sizeof words);
             if (wordsEnd == nullptr) return false;
             const std::string_view spelled =
                 withoutBlanks(std::string_view(words, static_cast<std::size_t>(wordsEnd - words)));
@@ -1167,7 +1172,8 @@ bool readFoldedAlone(const RowReader& row, const FoldedText& text, std::optional
         const auto confirms = [&](std::int64_t n) {
             if (n < 0) return false;
             FoldedWords edge;
-            return edge.compose(reader, reader.foldedTables, static_cast<std::int32_t>(n)) && edge.view() == text.view();
+            return edge.compose(reader, reader.foldedTables, static_cast<std::int32_t>(n)) &&
+                   edge.view() == text.view();
         };
         std::int64_t n = walker.foldedSplits
                              ? splitRead(row.foldedSpans, walker.foldedEndings, walker, walk, text.bytes, text.size)

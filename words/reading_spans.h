@@ -51,8 +51,8 @@ class SpanIndex {
 public:
     // Pieces are added in the order their terminals are to be tried.
     void add(std::string_view text, Terminal terminal) {
-        added_.push_back(Added{static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(text.size()),
-                               terminal});
+        added_.push_back(
+            Added{static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(text.size()), terminal});
         keys_ += text;
     }
 
