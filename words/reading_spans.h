@@ -71,16 +71,16 @@ public:
             const std::uint64_t hash = spanHash(text, piece.size);
             std::size_t s = hash & mask_;
             for (; slots_[s] != 0; s = (s + 1) & mask_) {
-                const Entry& e = entries_[slots_[s] - 1];
+                const Entry& e = entries_[entryIn(slots_[s])];
                 if (e.hash == hash && e.size == piece.size && std::memcmp(keys_.data() + e.key, text, e.size) == 0)
                     break;
             }
             if (slots_[s] == 0) {
                 entries_.push_back(Entry{hash, piece.key, piece.size, 0, 0});
-                slots_[s] = static_cast<std::uint32_t>(entries_.size());
+                slots_[s] = (hash & TagBits) | entries_.size();
                 longest_ = std::max<std::size_t>(longest_, piece.size);
             }
-            entryOf[a] = slots_[s] - 1;
+            entryOf[a] = static_cast<std::uint32_t>(entryIn(slots_[s]));
             ++entries_[entryOf[a]].last;
         }
         std::uint32_t first = 0;
@@ -104,8 +104,11 @@ public:
         end = nullptr;
         if (size > longest_) return nullptr;
         const std::uint64_t hash = spanHash(text, size);
+        // The slots hold the hash's high half: a slot of another text is
+        // passed over without a load of its entry.
         for (std::size_t s = hash & mask_; slots_[s] != 0; s = (s + 1) & mask_) {
-            const Entry& e = entries_[slots_[s] - 1];
+            if (((slots_[s] ^ hash) & TagBits) != 0) continue;
+            const Entry& e = entries_[entryIn(slots_[s])];
             if (e.hash == hash && e.size == size && std::memcmp(keys_.data() + e.key, text, size) == 0) {
                 end = terminals_.data() + e.last;
                 return terminals_.data() + e.first;
@@ -129,7 +132,10 @@ private:
     };
     std::vector<Added> added_;  // while building
     std::vector<Entry> entries_;
-    std::vector<std::uint32_t> slots_;  // entry + 1; 0: empty
+    static constexpr std::uint64_t TagBits = 0xFFFFFFFF00000000ull;
+    static std::size_t entryIn(std::uint64_t slot) { return (slot & ~TagBits) - 1; }
+
+    std::vector<std::uint64_t> slots_;  // the hash's high half and entry + 1; 0: empty
     std::size_t mask_ = 0;
     std::size_t longest_ = 0;
     std::string keys_;  // every text added, back to back (a text added again stays unused)
