@@ -1048,8 +1048,11 @@ std::int64_t splitRead(const SpanIndex& spans, const std::vector<PieceEnding>& e
     std::uint64_t ends[FoldedText::Capacity / 64 + 1];
     std::memset(ends, 0, (size / 64 + 1) * sizeof ends[0]);
     markEndings(endings.data(), endings.size(), bytes, size, ends);
+    // Joiners before the first piece and after the last part nothing, as in
+    // the walk.
     std::size_t at = 0;
     while (at < size && isJoiner(bytes[at])) ++at;
+    while (size > at && isJoiner(bytes[size - 1])) --size;
     if (at == size) return NotSplit;
     SplitRead split(spans, reader, f, bytes, size, ends);
     const std::int64_t n = split.from(at, 0, 0);
