@@ -165,10 +165,12 @@ struct FormReader {
 struct RowReader {
     Trie trie;  // of every form whose walk serves itself
     // The pieces as written, without the joiners at their edges, of every
-    // form: the words as this library writes them are read in one greedy
-    // walk of these (readExact) before any folding.
+    // form, by their whole texts: the words as this library writes them are
+    // split into these (readExact) before any folding; and, of the forms
+    // whose pieces end too variously to be split, the same in a trie, for
+    // one greedy walk instead.
+    SpanIndex spans;
     Trie exact;
-    SpanIndex spans;                 // the same, by their whole texts
     SpanIndex foldedSpans;           // the pieces of `trie`, by their whole texts
     bool softHyphenLetters = false;  // a form writes U+00AD as a letter (a script font's)
     std::array<FormReader, FormCount> forms;
@@ -620,7 +622,7 @@ RowReader buildRow(std::size_t row) {
         form.readsAs = {};
         for (auto& [text, terminal] : form.exactTexts) {
             terminal.form = static_cast<std::uint8_t>(f);
-            reader.exact.add(text, terminal);
+            if (!form.splits) reader.exact.add(text, terminal);
             reader.spans.add(text, terminal);
             if (text.find("\xC2\xAD") != std::string::npos) reader.softHyphenLetters = true;
         }
@@ -968,13 +970,14 @@ std::int64_t greedyRead(const Trie& trie, const FormReader& reader, std::size_t 
 // one piece ends to a place where a piece of the form may end (marked in
 // `ends`), or to the end, is looked up whole, and the longest that the
 // form's shapes let come there is taken, trying the next shorter when the
-// rest does not split. The number the pieces make, or -1; what is found
-// must still be confirmed.
+// rest does not split or the number the pieces make is not confirmed. The
+// confirmed number, or -1.
+template <class Confirm>
 class SplitRead {
 public:
     SplitRead(const SpanIndex& spans, const FormReader& reader, std::size_t f, const char* bytes, std::size_t size,
-              const std::uint64_t* ends)
-        : spans_(spans), reader_(reader), f_(f), bytes_(bytes), size_(size), ends_(ends) {}
+              const std::uint64_t* ends, const Confirm& confirm)
+        : spans_(spans), reader_(reader), f_(f), bytes_(bytes), size_(size), ends_(ends), confirm_(confirm) {}
 
     std::int64_t from(std::size_t at, std::uint16_t state, std::size_t slot) {
         if (slot == MaxSlots) return -1;
@@ -996,7 +999,7 @@ public:
                     const Shape& shape = reader_.shapes[static_cast<std::size_t>(reader_.shapeAt[to])];
                     std::int64_t n = shape.constant;
                     for (std::size_t s = 0; s <= slot; ++s) n += index_[s] * shape.weight[s];
-                    if (n >= minNumber && n <= maxNumber) return n;
+                    if (n >= minNumber && n <= maxNumber && confirm_(n)) return n;
                     continue;
                 }
                 if (reader_.accepts[to] == 0) continue;
@@ -1032,19 +1035,22 @@ private:
     const char* bytes_;
     std::size_t size_;
     const std::uint64_t* ends_;
+    const Confirm& confirm_;
     int budget_ = 64;
     std::int32_t index_[MaxSlots] = {};
 };
 
-// The number of a text split so, or NotSplit: it splits into no pieces of
-// the form, whichever of the marked places they end at, which is where
-// every piece after which another comes must end; or GaveUp, when it marks
-// too many places to try them all.
+// The number of a text split so, confirmed, or NotSplit: it splits into no
+// pieces of the form that make a confirmed number, whichever of the marked
+// places they end at, which is where every piece after which another comes
+// must end (so the greedy walk would find none either); or GaveUp, when it
+// marks too many places to try them all.
 constexpr std::int64_t NotSplit = -1;
 constexpr std::int64_t GaveUp = -2;
 
+template <class Confirm>
 std::int64_t splitRead(const SpanIndex& spans, const std::vector<PieceEnding>& endings, const FormReader& reader,
-                       std::size_t f, const char* bytes, std::size_t size) {
+                       std::size_t f, const char* bytes, std::size_t size, const Confirm& confirm) {
     std::uint64_t ends[FoldedText::Capacity / 64 + 1];
     std::memset(ends, 0, (size / 64 + 1) * sizeof ends[0]);
     markEndings(endings.data(), endings.size(), bytes, size, ends);
@@ -1054,7 +1060,7 @@ std::int64_t splitRead(const SpanIndex& spans, const std::vector<PieceEnding>& e
     while (at < size && isJoiner(bytes[at])) ++at;
     while (size > at && isJoiner(bytes[size - 1])) --size;
     if (at == size) return NotSplit;
-    SplitRead split(spans, reader, f, bytes, size, ends);
+    SplitRead<Confirm> split(spans, reader, f, bytes, size, ends, confirm);
     const std::int64_t n = split.from(at, 0, 0);
     return n < 0 && split.gaveUp() ? GaveUp : n;
 }
@@ -1089,7 +1095,7 @@ std::size_t firstOf(const char* text, std::size_t size, char a, char b, std::siz
 // text neither quick way finds.
 bool readExact(const RowReader& row, std::string_view text, std::optional<Form> only, std::int32_t& value) {
     const std::string_view trimmed = withoutBlanks(text);
-    if (trimmed.empty() || trimmed.size() > FoldedText::Capacity || row.exact.empty()) return false;
+    if (trimmed.empty() || trimmed.size() > FoldedText::Capacity || row.spans.empty()) return false;
     char raw[FoldedText::Capacity + SpanPadding];
     std::size_t size = trimmed.size();
     std::memcpy(raw, trimmed.data(), size);
@@ -1141,14 +1147,11 @@ bool readExact(const RowReader& row, std::string_view text, std::optional<Form> 
                 withoutBlanks(std::string_view(words, static_cast<std::size_t>(wordsEnd - words)));
             return spelled == given || (!partsWords && sameButJoiners(spelled, given));
         };
-        // A text the split does not read does not read in the walk either,
-        // but for a rare one whose first split was not its number.
-        std::int64_t n = reader.splits ? splitRead(row.spans, reader.endings, reader, f, bytes, size) : GaveUp;
-        if (!confirms(n)) {
-            if (n == NotSplit) continue;
-            n = greedyRead(row.exact, reader, f, bytes, size);
-            if (!confirms(n)) continue;
-        }
+        // The walk, only for a form whose pieces cannot be split: a text a
+        // split gives up on (as no words make it) goes to the search.
+        const std::int64_t n = reader.splits ? splitRead(row.spans, reader.endings, reader, f, bytes, size, confirms)
+                                             : greedyRead(row.exact, reader, f, bytes, size);
+        if (n < 0 || (!reader.splits && !confirms(n))) continue;
         noteQuickForm(row, f);
         value = static_cast<std::int32_t>(n);
         return true;
@@ -1178,14 +1181,10 @@ bool readFoldedAlone(const RowReader& row, const FoldedText& text, std::optional
             return edge.compose(reader, reader.foldedTables, static_cast<std::int32_t>(n)) &&
                    edge.view() == text.view();
         };
-        std::int64_t n = walker.foldedSplits
-                             ? splitRead(row.foldedSpans, walker.foldedEndings, walker, walk, text.bytes, text.size)
-                             : GaveUp;
-        if (!confirms(n)) {
-            if (n == NotSplit) continue;
-            n = greedyRead(row.trie, walker, walk, text.bytes, text.size);
-            if (!confirms(n)) continue;
-        }
+        const std::int64_t n = walker.foldedSplits ? splitRead(row.foldedSpans, walker.foldedEndings, walker, walk,
+                                                               text.bytes, text.size, confirms)
+                                                   : greedyRead(row.trie, walker, walk, text.bytes, text.size);
+        if (n < 0 || (!walker.foldedSplits && !confirms(n))) continue;
         noteQuickForm(row, f);
         value = static_cast<std::int32_t>(n);
         return true;
