@@ -23,9 +23,10 @@
 // first: the text as given, and then folded where a row has neither joining
 // words nor other spellings, split where the pieces' endings (" million",
 // "тысяча") say a piece may end and each span looked up whole
-// (reading_spans.h), or else walked once through the pieces taking the
-// longest that fits at each place; a number so found is taken when its
-// words are the text (readExact, readFoldedAlone). What they find the search
+// (reading_spans.h), or, in a form whose pieces end too variously for that,
+// walked once through the pieces taking the longest that fits at each
+// place; a number so found is taken when its words are the text
+// (readExact, readFoldedAlone). What they find the search
 // finds alone (lirvano-sweep --read shows every number's words read as that
 // number only); anything they do not find goes to the search.
 #include <algorithm>
@@ -1086,13 +1087,13 @@ std::size_t firstOf(const char* text, std::size_t size, char a, char b, std::siz
 
 // A text that is the very words of a number in one of the row's forms, as
 // this library writes them (or ICU, but for its soft hyphens): split into
-// the pieces as written, before any folding (or, where the split cannot
-// tell, read in one walk of them taking at each place the longest piece the
-// form's shapes let come there), and taken only when the number's words are
-// the text byte for byte. Such a text reads as no other number (the sweep
-// reads every number's words in full), so the search below is left for
-// anything else: another case, accents, blanks, joining words, or the rare
-// text neither quick way finds.
+// the pieces as written, before any folding (or, in a form whose pieces
+// cannot be split, read in one walk of them taking at each place the
+// longest piece the form's shapes let come there), and taken only when the
+// number's words are the text byte for byte. Such a text reads as no other
+// number (the sweep reads every number's words in full), so the search
+// below is left for anything else: another case, accents, blanks, joining
+// words.
 bool readExact(const RowReader& row, std::string_view text, std::optional<Form> only, std::int32_t& value) {
     const std::string_view trimmed = withoutBlanks(text);
     if (trimmed.empty() || trimmed.size() > FoldedText::Capacity || row.spans.empty()) return false;

@@ -161,7 +161,7 @@ const char* version() noexcept;
 // when its own words, folded alike, are the text folded.
 //
 // No allocation per read: a row's reading tables are made from its pieces on
-// its first reading (1 to 120 milliseconds, Japanese the longest), from any
+// its first reading (1 to 100 milliseconds, Japanese the longest), from any
 // thread.
 enum class ReadError : unsigned char {
     None,       // value is the number
