@@ -6,6 +6,7 @@
 
 #include <lirvano/words.h>
 
+#include "folding.h"
 #include "testing.h"
 
 #include <unicode/locid.h>
@@ -268,6 +269,12 @@ TEST(ReadingRefuses, WithTheWordThatDoesNotFit) {
     }
     const ReadResult tooLong = read(lang("en"), std::string(5000, 'a'));
     EXPECT_EQ(tooLong.error, ReadError::TooLong);
+    // Two-byte letters fold in runs: the one that no longer fits is named.
+    std::string greek;
+    for (int i = 0; i < 400; ++i) greek += "\xCE\x91";  // Α, folded to α, two bytes
+    const ReadResult tooLongGreek = read(lang("el"), greek);
+    EXPECT_EQ(tooLongGreek.error, ReadError::TooLong);
+    EXPECT_EQ(tooLongGreek.offset, detail::FoldedText::Capacity);
     Language stranger = lang("en");
     stranger.row = -1;
     EXPECT_EQ(read(stranger, "one").error, ReadError::NotOurs);
