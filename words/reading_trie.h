@@ -5,7 +5,8 @@
 // among up to eight held in the node itself, or in a table of 256 for a node
 // with more. A node takes half a cache line, its label's first eight bytes
 // in it: walking a text costs about one load from memory per label, which
-// is what reading spends most of its time waiting for.
+// is what the search spends most of its time waiting for (words as written
+// are split at their pieces' endings instead: reading_spans.h).
 
 #include <algorithm>
 #include <cstddef>
