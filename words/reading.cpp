@@ -987,7 +987,7 @@ public:
         // then costs nothing.
         const std::size_t reach = std::min(size_, at + spans_.longest());
         for (std::size_t end = reach == size_ ? size_ : lastEnd(reach, at); end != 0; end = lastEnd(end - 1, at)) {
-            // A text that marks many places, as no words do, goes to the walk.
+            // A text that marks many places, as no words do, goes to the search.
             if (--budget_ < 0) return -1;
             const Terminal* last = nullptr;
             for (const Terminal* t = spans_.find(bytes_ + at, end - at, last); t != last; ++t) {
@@ -1014,8 +1014,6 @@ public:
         return -1;
     }
 
-    bool gaveUp() const { return budget_ < 0; }
-
 private:
     // The last marked place after `at` and up to `upTo`, or 0.
     std::size_t lastEnd(std::size_t upTo, std::size_t at) const {
@@ -1041,14 +1039,11 @@ private:
     std::int32_t index_[MaxSlots] = {};
 };
 
-// The number of a text split so, confirmed, or NotSplit: it splits into no
-// pieces of the form that make a confirmed number, whichever of the marked
-// places they end at, which is where every piece after which another comes
-// must end (so the greedy walk would find none either); or GaveUp, when it
-// marks too many places to try them all.
-constexpr std::int64_t NotSplit = -1;
-constexpr std::int64_t GaveUp = -2;
-
+// The number of a text split so, confirmed, or -1: it splits into no pieces
+// of the form that make a confirmed number, whichever of the marked places
+// they end at, which is where every piece after which another comes must
+// end (so the greedy walk would find none either), or it marks too many
+// places to try them all.
 template <class Confirm>
 std::int64_t splitRead(const SpanIndex& spans, const std::vector<PieceEnding>& endings, const FormReader& reader,
                        std::size_t f, const char* bytes, std::size_t size, const Confirm& confirm) {
@@ -1060,10 +1055,8 @@ std::int64_t splitRead(const SpanIndex& spans, const std::vector<PieceEnding>& e
     std::size_t at = 0;
     while (at < size && isJoiner(bytes[at])) ++at;
     while (size > at && isJoiner(bytes[size - 1])) --size;
-    if (at == size) return NotSplit;
-    SplitRead<Confirm> split(spans, reader, f, bytes, size, ends, confirm);
-    const std::int64_t n = split.from(at, 0, 0);
-    return n < 0 && split.gaveUp() ? GaveUp : n;
+    if (at == size) return -1;
+    return SplitRead<Confirm>(spans, reader, f, bytes, size, ends, confirm).from(at, 0, 0);
 }
 
 // Where the first byte a or b is in the `size` bytes at `text` (SpanPadding
