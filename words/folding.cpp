@@ -1,5 +1,6 @@
 #include "folding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -36,6 +37,8 @@ constexpr std::uint32_t TwoByteLong = 1u << 31;
 
 constexpr std::array<std::uint32_t, 0x800> TwoByteFold = [] {
     std::array<std::uint32_t, 0x800> table{};
+    // What an overlong lead byte would find: not a character of its own.
+    for (std::uint32_t c = 0; c < 0x80; ++c) table[c] = TwoByteLong;
     for (std::uint32_t c = 0x80; c < 0x800; ++c) {
         const std::uint8_t page = FoldPage[c >> 8];
         const std::uint16_t entry = page == 0 ? 0 : FoldEntries[page][c & 0xFF];
@@ -77,6 +80,17 @@ inline std::size_t leadingLetters(std::uint64_t x, std::uint64_t& small) {
     const std::uint64_t letters = atLeast(low7, 'a') & ~atLeast(low7, 'z' + 1) & ~x;
     const std::uint64_t others = ~letters & EveryByte(0x80);
     return others == 0 ? 8 : static_cast<std::size_t>(__builtin_ctzll(others)) / 8;
+}
+
+// Four bytes, the first in the lowest.
+inline std::uint32_t fourBytes(const unsigned char* p) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint32_t x;
+    std::memcpy(&x, p, 4);
+    return x;
+#else
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+#endif
 }
 
 inline bool isLetter(unsigned char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
@@ -139,6 +153,28 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
             if (k == 8 || i == count) continue;
         }
         const unsigned char lead = bytes[i];
+        if (!WordStarts && !From && lead >= 0xC0) {
+            // Two two-byte characters at a time, while the room is there for
+            // any folding of them: the first reading of a Greek or Russian
+            // text that is not as written takes this loop.
+            const std::size_t before = i;
+            const std::size_t pairs = std::min((count - i) / 4, (FoldedText::Capacity - size) / 6);
+            for (const std::size_t last = i + 4 * pairs; i != last; i += 4) {
+                const std::uint32_t x = fourBytes(bytes + i);
+                if ((x & 0xC0E0C0E0u) != 0x80C080C0u) break;
+                // Overlong leads (0xC0, 0xC1) find TwoByteLong and go the long way.
+                const std::uint32_t v = TwoByteFold[(x & 0x1Fu) << 6 | (x >> 8 & 0x3Fu)];
+                const std::uint32_t w = TwoByteFold[(x >> 16 & 0x1Fu) << 6 | (x >> 24 & 0x3Fu)];
+                if (((v | w) & TwoByteLong) != 0) break;
+                const std::uint32_t first = v & 0xFFFFFF;
+                const std::uint32_t second = w & 0xFFFFFF;
+                std::memcpy(out.bytes + size, &first, 4);
+                size += v >> 24 & 3;
+                std::memcpy(out.bytes + size, &second, 4);
+                size += w >> 24 & 3;
+            }
+            if (i != before) continue;
+        }
         if (lead < 0x80) {
             const unsigned char c = AsciiFold[lead];
             if (size == FoldedText::Capacity && c != 0) {

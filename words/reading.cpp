@@ -892,6 +892,10 @@ bool sameButJoiners(std::string_view a, std::string_view b) {
 // then the others, standard first.
 std::array<std::atomic<std::uint8_t>, LanguageCount> LastQuickForm{};
 
+// Whether a row's last quick reading was of its folded text
+// (readFoldedAlone) rather than the text as written (readExact).
+std::array<std::atomic<bool>, LanguageCount> FoldedLast{};
+
 // Written only when it changes: threads reading the same row keep sharing
 // the cache line.
 void noteQuickForm(const RowReader& row, std::size_t f) {
@@ -1329,13 +1333,25 @@ ReadResult readIn(const Language& language, std::string_view text, std::optional
                   Found* all = nullptr) {
     if (!ours(language)) return ReadResult{0, ReadError::NotOurs, 0, 0};
     const std::size_t row = static_cast<std::size_t>(language.row);
+    const RowReader& reader = rowReader(row);
     std::int32_t value = 0;
-    if (quick && readExact(rowReader(row), text, form, value)) return ReadResult{value, ReadError::None, 0, 0};
+    // Texts that come together are mostly written alike: where the row's
+    // last quick reading needed the fold, the fold comes first.
+    const bool foldedFirst = quick && FoldedLast[row].load(std::memory_order_relaxed);
+    if (quick && !foldedFirst && readExact(reader, text, form, value)) return ReadResult{value, ReadError::None, 0, 0};
     FoldedText folded;
     std::size_t at = 0;
-    const FoldStatus status = foldLean(text, folded, at, true);
+    // Word starts only serve the fillers.
+    const FoldStatus status = foldLean(text, folded, at, reader.extras != nullptr && reader.extras->fillerCount != 0);
+    if (status == FoldStatus::Ok && quick && readFoldedAlone(reader, folded, form, value)) {
+        if (!foldedFirst) FoldedLast[row].store(true, std::memory_order_relaxed);
+        return ReadResult{value, ReadError::None, 0, 0};
+    }
+    if (foldedFirst && readExact(reader, text, form, value)) {
+        FoldedLast[row].store(false, std::memory_order_relaxed);
+        return ReadResult{value, ReadError::None, 0, 0};
+    }
     if (status != FoldStatus::Ok) return foldFailure(status, at);
-    if (quick && readFoldedAlone(rowReader(row), folded, form, value)) return ReadResult{value, ReadError::None, 0, 0};
     return readFolded(row, text, folded, form, true, all);
 }
 
