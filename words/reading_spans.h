@@ -99,7 +99,11 @@ public:
     std::size_t longest() const { return longest_; }
 
     // The terminals of the pieces written as the `size` bytes at `text`
-    // (SpanPadding readable after them), or an empty range.
+    // (SpanPadding readable after them), or an empty range. A text is known
+    // by its size and hash alone: whoever takes its pieces confirms the
+    // whole words they make byte for byte, so the bytes are not compared
+    // twice, and a text that merely shares a piece's hash would cost one
+    // try that is not confirmed.
     const Terminal* find(const char* text, std::size_t size, const Terminal*& end) const {
         end = nullptr;
         if (size > longest_) return nullptr;
@@ -109,7 +113,7 @@ public:
         for (std::size_t s = hash & mask_; slots_[s] != 0; s = (s + 1) & mask_) {
             if (((slots_[s] ^ hash) & TagBits) != 0) continue;
             const Entry& e = entries_[entryIn(slots_[s])];
-            if (e.hash == hash && e.size == size && std::memcmp(keys_.data() + e.key, text, size) == 0) {
+            if (e.hash == hash && e.size == size) {
                 end = terminals_.data() + e.last;
                 return terminals_.data() + e.first;
             }
