@@ -1,6 +1,5 @@
 #include "folding.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -153,25 +152,37 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
             if (k == 8 || i == count) continue;
         }
         const unsigned char lead = bytes[i];
-        if (!WordStarts && !From && lead >= 0xC0) {
-            // Two two-byte characters at a time, while the room is there for
-            // any folding of them: the first reading of a Greek or Russian
-            // text that is not as written takes this loop.
+        if (!WordStarts && !From && lead >= 0xC0 && count - i >= 4) {
+            // Two-byte characters, two at a time where they can be, and the
+            // blanks between them, while the room is there for any folding:
+            // Greek and Russian words not as written (in capitals, say) are
+            // nothing else.
             const std::size_t before = i;
-            const std::size_t pairs = std::min((count - i) / 4, (FoldedText::Capacity - size) / 6);
-            for (const std::size_t last = i + 4 * pairs; i != last; i += 4) {
+            for (const std::size_t last = count - 4; i <= last && size <= FoldedText::Capacity - 6;) {
                 const std::uint32_t x = fourBytes(bytes + i);
-                if ((x & 0xC0E0C0E0u) != 0x80C080C0u) break;
                 // Overlong leads (0xC0, 0xC1) find TwoByteLong and go the long way.
                 const std::uint32_t v = TwoByteFold[(x & 0x1Fu) << 6 | (x >> 8 & 0x3Fu)];
-                const std::uint32_t w = TwoByteFold[(x >> 16 & 0x1Fu) << 6 | (x >> 24 & 0x3Fu)];
-                if (((v | w) & TwoByteLong) != 0) break;
-                const std::uint32_t first = v & 0xFFFFFF;
-                const std::uint32_t second = w & 0xFFFFFF;
-                std::memcpy(out.bytes + size, &first, 4);
-                size += v >> 24 & 3;
-                std::memcpy(out.bytes + size, &second, 4);
-                size += w >> 24 & 3;
+                if ((x & 0xC0E0C0E0u) == 0x80C080C0u) {
+                    const std::uint32_t w = TwoByteFold[(x >> 16 & 0x1Fu) << 6 | (x >> 24 & 0x3Fu)];
+                    if (((v | w) & TwoByteLong) != 0) break;
+                    const std::uint32_t first = v & 0xFFFFFF;
+                    const std::uint32_t second = w & 0xFFFFFF;
+                    std::memcpy(out.bytes + size, &first, 4);
+                    size += v >> 24 & 3;
+                    std::memcpy(out.bytes + size, &second, 4);
+                    size += w >> 24 & 3;
+                    i += 4;
+                } else if ((x & 0xC0E0u) == 0x80C0u) {
+                    if ((v & TwoByteLong) != 0) break;
+                    const std::uint32_t folded = v & 0xFFFFFF;
+                    std::memcpy(out.bytes + size, &folded, 4);
+                    size += v >> 24 & 3;
+                    i += 2;
+                } else if ((x & 0xFFu) == ' ') {
+                    ++i;  // folds to nothing, and no word starts are kept
+                } else {
+                    break;
+                }
             }
             if (i != before) continue;
         }
