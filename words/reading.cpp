@@ -875,15 +875,23 @@ private:
     std::int32_t index_[FormCount][MaxSlots] = {};
 };
 
-// Whether a and b are the same but for joiners.
+// Whether a and b are the same but for joiners. Where they are alike byte
+// for byte, joiners included, they are passed eight bytes at a time: they
+// mostly part only where one leaves out a hyphen (ICU's Hungarian).
 bool sameButJoiners(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t k = 0;
     for (;;) {
+        for (std::uint64_t x, y; i + 8 <= a.size() && k + 8 <= b.size(); i += 8, k += 8) {
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + k, 8);
+            if (x != y) break;
+        }
+        while (i < a.size() && k < b.size() && a[i] == b[k]) ++i, ++k;
         while (i < a.size() && isJoiner(a[i])) ++i;
         while (k < b.size() && isJoiner(b[k])) ++k;
         if (i == a.size() || k == b.size()) return i == a.size() && k == b.size();
-        if (a[i++] != b[k++]) return false;
+        if (a[i] != b[k]) return false;
     }
 }
 
