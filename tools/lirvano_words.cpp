@@ -197,8 +197,19 @@ struct ReadOptions {
 // "NUMBER<TAB>CODE<TAB>TEXT" each; or puts why none reads it in message.
 // False when a write failed.
 bool printReading(Output& out, const ReadOptions& options, std::string_view text, bool& read, std::string& message) {
-    char number[16];
     const auto line = [&](std::int32_t value, const char* code) {
+        constexpr std::size_t NumberBytes = 11;  // 999999999 and a TAB
+        if (code == nullptr && text.size() + NumberBytes + 1 <= Output::lineBytes) {
+            // The whole line in place: the buffer always has lineBytes of room.
+            char* p = out.cursor();
+            p = std::to_chars(p, p + NumberBytes, value).ptr;
+            *p++ = '\t';
+            std::memcpy(p, text.data(), text.size());
+            p += text.size();
+            *p++ = '\n';
+            return out.endLine(p);
+        }
+        char number[16];
         const char* end = std::to_chars(number, number + sizeof number, value).ptr;
         return out.write(std::string_view(number, static_cast<std::size_t>(end - number))) && out.write("\t") &&
                (code == nullptr || (out.write(code) && out.write("\t"))) && out.write(text) && out.write("\n");
