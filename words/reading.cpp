@@ -370,31 +370,40 @@ void appendEdgeFolded(std::string_view text, std::string& out, const RowExtras* 
     out.append(trail, ' ');
 }
 
-// Words put together from edge-folded pieces, without their blanks.
-std::string_view withoutBlanksBetween(char* first, const char* last) {
-    char* kept = first;
-    const char* p = first;
-    // Eight bytes at a time while they hold no blank: only the pieces'
-    // edges do.
-    constexpr std::uint64_t ones = 0x0101010101010101ull;
-    for (std::uint64_t x; last - p >= 8; p += 8) {
-        std::memcpy(&x, p, 8);
-        const std::uint64_t blanks = x ^ (ones * ' ');
-        if (((blanks - ones) & ~blanks & (ones * 0x80)) == 0) {
-            std::memcpy(kept, &x, 8);
-            kept += 8;
-            continue;
-        }
-        for (std::size_t k = 0; k < 8; ++k) {
-            *kept = p[k];
-            kept += p[k] != ' ';
-        }
+// Where the first byte a or b is in the `size` bytes at `text` (SpanPadding
+// readable after them) from `from` on, or size.
+std::size_t firstOf(const char* text, std::size_t size, char a, char b, std::size_t from = 0) {
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    for (std::size_t at = from; at < size; at += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const unsigned bits =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb))));
+        if (bits != 0) return std::min(size, at + static_cast<std::size_t>(__builtin_ctz(bits)));
     }
-    for (; p != last; ++p) {
-        *kept = *p;
-        kept += *p != ' ';
+    return size;
+#else
+    while (from < size && text[from] != a && text[from] != b) ++from;
+    return from;
+#endif
+}
+
+// Words put together from edge-folded pieces (`size` bytes at `words`, 16
+// readable after them), without their blanks: the runs between blanks, which
+// stand only at the pieces' edges, copied sixteen bytes at a time into
+// `kept` (size + 16 bytes of room), or the words themselves if they have no
+// blank.
+std::string_view withoutBlanksBetween(const char* words, std::size_t size, char* kept) {
+    std::size_t blank = firstOf(words, size, ' ', ' ');
+    if (blank == size) return std::string_view(words, size);
+    std::size_t out = 0;
+    for (std::size_t from = 0;; from = blank + 1, blank = firstOf(words, size, ' ', ' ', from)) {
+        for (std::size_t k = 0; k < blank - from; k += 16) std::memcpy(kept + out + k, words + from + k, 16);
+        out += blank - from;
+        if (blank >= size) break;
     }
-    return std::string_view(first, static_cast<std::size_t>(kept - first));
+    return std::string_view(kept, out);
 }
 
 // A number's words put together from edge-folded tables (FormReader), without
@@ -402,15 +411,18 @@ std::string_view withoutBlanksBetween(char* first, const char* last) {
 class FoldedWords {
 public:
     bool compose(const FormReader& form, const std::vector<Utf8PieceTable>& tables, std::int32_t n) {
-        const char* end = form.pieces.compose(n, tables.data(), buffer_, buffer_ + sizeof buffer_);
+        char* end = form.pieces.compose(n, tables.data(), words_, words_ + Room);
         if (end == nullptr) return false;
-        view_ = withoutBlanksBetween(buffer_, end);
+        std::memset(end, 0, 16);
+        view_ = withoutBlanksBetween(words_, static_cast<std::size_t>(end - words_), kept_);
         return true;
     }
     std::string_view view() const { return view_; }
 
 private:
-    char buffer_[2 * maxWordsBytes + TablePadding<char>];
+    static constexpr std::size_t Room = 2 * maxWordsBytes + TablePadding<char>;
+    char words_[Room + 16];
+    char kept_[Room + 16];
     std::string_view view_;
 };
 
@@ -1069,25 +1081,6 @@ std::int64_t splitRead(const SpanIndex& spans, const std::vector<PieceEnding>& e
     while (size > at && isJoiner(bytes[size - 1])) --size;
     if (at == size) return -1;
     return SplitRead<Confirm>(spans, reader, f, bytes, size, ends, confirm).from(at, 0, 0);
-}
-
-// Where the first byte a or b is in the `size` bytes at `text` (SpanPadding
-// readable after them) from `from` on, or size.
-std::size_t firstOf(const char* text, std::size_t size, char a, char b, std::size_t from = 0) {
-#if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a);
-    const __m128i vb = _mm_set1_epi8(b);
-    for (std::size_t at = from; at < size; at += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        const unsigned bits =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb))));
-        if (bits != 0) return std::min(size, at + static_cast<std::size_t>(__builtin_ctz(bits)));
-    }
-    return size;
-#else
-    while (from < size && text[from] != a && text[from] != b) ++from;
-    return from;
-#endif
 }
 
 // A text that is the very words of a number in one of the row's forms, as
