@@ -165,17 +165,17 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
                 if ((x & 0xC0E0C0E0u) == 0x80C080C0u) {
                     const std::uint32_t w = TwoByteFold[(x >> 16 & 0x1Fu) << 6 | (x >> 24 & 0x3Fu)];
                     if (((v | w) & TwoByteLong) != 0) break;
-                    const std::uint32_t first = v & 0xFFFFFF;
-                    const std::uint32_t second = w & 0xFFFFFF;
-                    std::memcpy(out.bytes + size, &first, 4);
+                    // Each written whole, its count in the fourth byte: the
+                    // next one writes over that, and the padding is cleared
+                    // at the end.
+                    std::memcpy(out.bytes + size, &v, 4);
                     size += v >> 24 & 3;
-                    std::memcpy(out.bytes + size, &second, 4);
+                    std::memcpy(out.bytes + size, &w, 4);
                     size += w >> 24 & 3;
                     i += 4;
                 } else if ((x & 0xC0E0u) == 0x80C0u) {
                     if ((v & TwoByteLong) != 0) break;
-                    const std::uint32_t folded = v & 0xFFFFFF;
-                    std::memcpy(out.bytes + size, &folded, 4);
+                    std::memcpy(out.bytes + size, &v, 4);
                     size += v >> 24 & 3;
                     i += 2;
                 } else if ((x & 0xFFu) == ' ') {
