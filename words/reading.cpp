@@ -1158,13 +1158,23 @@ bool readExact(const RowReader& row, std::string_view text, std::optional<Form> 
     return false;
 }
 
-// A folded text in a row with neither joining words nor other spellings,
-// read like readExact in one greedy walk of the folded pieces, and taken when
-// the number's folded words are the text. In such a row a text's reading
-// depends on its folded bytes alone, the same as those words', so it reads as
-// no other number either.
-bool readFoldedAlone(const RowReader& row, const FoldedText& text, std::optional<Form> only, std::int32_t& value) {
-    if (row.extras != nullptr || row.trie.empty()) return false;
+// A folded text in a row without joining words, split like readExact into
+// the folded pieces (or read in one greedy walk of them), and taken when the
+// number's folded words are the text; in a row with other spellings, both
+// with those applied, as the search reads them. In such a row a text's
+// reading depends on those bytes alone, the same as those words', so it
+// reads as no other number either.
+bool readFoldedAlone(const RowReader& row, const FoldedText& folded, std::optional<Form> only, std::int32_t& value) {
+    const RowExtras* extras = row.extras;
+    if ((extras != nullptr && extras->fillerCount != 0) || row.trie.empty()) return false;
+    const bool aliased = extras != nullptr && extras->aliasCount != 0;
+    const FoldedText* text = &folded;
+    FoldedText spelled;
+    if (aliased && holdsAliases(folded.view(), extras->aliases, extras->aliasCount)) {
+        copyFolded(spelled, folded);
+        applyAliases(spelled, extras->aliases, extras->aliasCount);
+        text = &spelled;
+    }
     std::size_t order[FormCount];
     const std::size_t count = quickOrder(row, only, order);
     for (std::size_t k = 0; k < count; ++k) {
@@ -1177,12 +1187,13 @@ bool readFoldedAlone(const RowReader& row, const FoldedText& text, std::optional
         const auto confirms = [&](std::int64_t n) {
             if (n < 0) return false;
             FoldedWords edge;
-            return edge.compose(reader, reader.foldedTables, static_cast<std::int32_t>(n)) &&
-                   edge.view() == text.view();
+            if (!edge.compose(reader, reader.foldedTables, static_cast<std::int32_t>(n))) return false;
+            return aliased ? aliasedIs(edge.view(), extras->aliases, extras->aliasCount, text->view())
+                           : edge.view() == text->view();
         };
         const std::int64_t n = walker.foldedSplits ? splitRead(row.foldedSpans, walker.foldedEndings, walker, walk,
-                                                               text.bytes, text.size, confirms)
-                                                   : greedyRead(row.trie, walker, walk, text.bytes, text.size);
+                                                               text->bytes, text->size, confirms)
+                                                   : greedyRead(row.trie, walker, walk, text->bytes, text->size);
         if (n < 0 || (!walker.foldedSplits && !confirms(n))) continue;
         noteQuickForm(row, f);
         value = static_cast<std::int32_t>(n);
@@ -1345,7 +1356,9 @@ ReadResult readIn(const Language& language, std::string_view text, std::optional
     // Word starts only serve the fillers.
     const FoldStatus status = foldLean(text, folded, at, reader.extras != nullptr && reader.extras->fillerCount != 0);
     if (status == FoldStatus::Ok && quick && readFoldedAlone(reader, folded, form, value)) {
-        if (!foldedFirst) FoldedLast[row].store(true, std::memory_order_relaxed);
+        // Not in a row with other spellings: the texts of such a row that
+        // need the fold are a few words spelled otherwise, not whole texts.
+        if (!foldedFirst && reader.extras == nullptr) FoldedLast[row].store(true, std::memory_order_relaxed);
         return ReadResult{value, ReadError::None, 0, 0};
     }
     if (foldedFirst && readExact(reader, text, form, value)) {
