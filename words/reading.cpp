@@ -913,8 +913,11 @@ bool sameButJoiners(std::string_view a, std::string_view b) {
 std::array<std::atomic<std::uint8_t>, LanguageCount> LastQuickForm{};
 
 // Whether a row's last quick reading was of its folded text
-// (readFoldedAlone) rather than the text as written (readExact).
+// (readFoldedAlone) rather than the text as written (readExact); and how
+// many reads this thread began with the fold (a count of its own, so that
+// threads do not share a line written at every read).
 std::array<std::atomic<bool>, LanguageCount> FoldedLast{};
+thread_local unsigned FoldedReads = 0;
 
 // Written only when it changes: threads reading the same row keep sharing
 // the cache line.
@@ -1348,8 +1351,14 @@ ReadResult readIn(const Language& language, std::string_view text, std::optional
     const RowReader& reader = rowReader(row);
     std::int32_t value = 0;
     // Texts that come together are mostly written alike: where the row's
-    // last quick reading needed the fold, the fold comes first.
+    // last quick reading needed the fold, the fold comes first. One read in
+    // 64 of those tries the text as written first all the same, and finds
+    // when the texts are written as the library writes them again.
     const bool foldedFirst = quick && FoldedLast[row].load(std::memory_order_relaxed);
+    if (foldedFirst && ++FoldedReads % 64 == 0 && readExact(reader, text, form, value)) {
+        FoldedLast[row].store(false, std::memory_order_relaxed);
+        return ReadResult{value, ReadError::None, 0, 0};
+    }
     if (quick && !foldedFirst && readExact(reader, text, form, value)) return ReadResult{value, ReadError::None, 0, 0};
     FoldedText folded;
     std::size_t at = 0;
