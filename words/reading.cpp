@@ -389,6 +389,12 @@ std::size_t firstOf(const char* text, std::size_t size, char a, char b, std::siz
 #endif
 }
 
+// Copies `size` bytes in blocks of sixteen, which may read and write up to
+// fifteen bytes past them.
+void copyInBlocks(char* to, const char* from, std::size_t size) {
+    for (std::size_t k = 0; k < size; k += 16) std::memcpy(to + k, from + k, 16);
+}
+
 // Words put together from edge-folded pieces (`size` bytes at `words`, 16
 // readable after them), without their blanks: the runs between blanks, which
 // stand only at the pieces' edges, copied sixteen bytes at a time into
@@ -399,7 +405,7 @@ std::string_view withoutBlanksBetween(const char* words, std::size_t size, char*
     if (blank == size) return std::string_view(words, size);
     std::size_t out = 0;
     for (std::size_t from = 0;; from = blank + 1, blank = firstOf(words, size, ' ', ' ', from)) {
-        for (std::size_t k = 0; k < blank - from; k += 16) std::memcpy(kept + out + k, words + from + k, 16);
+        copyInBlocks(kept + out, words + from, blank - from);
         out += blank - from;
         if (blank >= size) break;
     }
@@ -1113,7 +1119,7 @@ bool readExact(const RowReader& row, std::string_view text, std::optional<Form> 
     if (in < size) {
         std::size_t out = 0;
         for (std::size_t from = 0;; from = in, in = firstOf(raw, size, '\0', '\xC2', in)) {
-            for (std::size_t k = 0; k < in - from; k += 16) std::memcpy(kept + out + k, raw + from + k, 16);
+            copyInBlocks(kept + out, raw + from, in - from);
             out += in - from;
             if (in >= size) break;
             if (raw[in] == '\0') return false;
@@ -1355,11 +1361,11 @@ ReadResult readIn(const Language& language, std::string_view text, std::optional
     // 64 of those tries the text as written first all the same, and finds
     // when the texts are written as the library writes them again.
     const bool foldedFirst = quick && FoldedLast[row].load(std::memory_order_relaxed);
-    if (foldedFirst && ++FoldedReads % 64 == 0 && readExact(reader, text, form, value)) {
-        FoldedLast[row].store(false, std::memory_order_relaxed);
+    const bool exactFirst = quick && (!foldedFirst || ++FoldedReads % 64 == 0);
+    if (exactFirst && readExact(reader, text, form, value)) {
+        if (foldedFirst) FoldedLast[row].store(false, std::memory_order_relaxed);
         return ReadResult{value, ReadError::None, 0, 0};
     }
-    if (quick && !foldedFirst && readExact(reader, text, form, value)) return ReadResult{value, ReadError::None, 0, 0};
     FoldedText folded;
     std::size_t at = 0;
     // Word starts only serve the fillers.
@@ -1370,7 +1376,7 @@ ReadResult readIn(const Language& language, std::string_view text, std::optional
         if (!foldedFirst && reader.extras == nullptr) FoldedLast[row].store(true, std::memory_order_relaxed);
         return ReadResult{value, ReadError::None, 0, 0};
     }
-    if (foldedFirst && readExact(reader, text, form, value)) {
+    if (quick && !exactFirst && readExact(reader, text, form, value)) {
         FoldedLast[row].store(false, std::memory_order_relaxed);
         return ReadResult{value, ReadError::None, 0, 0};
     }

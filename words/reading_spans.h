@@ -92,6 +92,7 @@ public:
         terminals_.resize(added_.size());
         for (std::size_t a = 0; a < added_.size(); ++a) terminals_[entries_[entryOf[a]].last++] = added_[a].terminal;
         added_ = {};
+        keys_ = {};  // a text is found by its size and hash from now on
     }
 
     bool empty() const { return entries_.empty(); }
@@ -129,7 +130,7 @@ private:
     };
     struct Entry {
         std::uint64_t hash;
-        std::uint32_t key;
+        std::uint32_t key;  // its bytes in keys_, while building
         std::uint32_t size;
         std::uint32_t first;  // its terminals: [first, last) in terminals_
         std::uint32_t last;
@@ -142,7 +143,7 @@ private:
     std::vector<std::uint64_t> slots_;  // the hash's high half and entry + 1; 0: empty
     std::size_t mask_ = 0;
     std::size_t longest_ = 0;
-    std::string keys_;  // every text added, back to back (a text added again stays unused)
+    std::string keys_;  // while building: every text added, back to back (a text added again stays unused)
     std::vector<Terminal> terminals_;
 };
 
