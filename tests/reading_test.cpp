@@ -35,7 +35,8 @@ const char* formName(Form form) {
 }
 
 // Reads the words of n in a form back, in any form and, when asked, in that
-// form alone (every seventh number: the time of a run under sanitizers).
+// form alone and by the quickest way, which is what makes reading words as
+// written quick (every seventh number: the time of a run under sanitizers).
 void expectReadsBack(const Language& language, std::int32_t n, Form form, bool inForm) {
     const std::string words = spell(language, n, form);
     const ReadResult any = read(language, words);
@@ -43,6 +44,12 @@ void expectReadsBack(const Language& language, std::int32_t n, Form form, bool i
     if (any.error != ReadError::None || any.value != n || own.error != ReadError::None || own.value != n)
         ADD_FAILURE() << language.code << ' ' << formName(form) << ' ' << n << " \"" << words
                       << "\": " << readMessage(language, words, any);
+    // The digit syllables' pieces end too variously to split at their
+    // endings: a walk taking the longest piece reads most of them, the
+    // search the rest.
+    if (inForm && std::string_view(language.code) != "x-digsyl" && detail::readAsWritten(language, words) != n)
+        ADD_FAILURE() << language.code << ' ' << formName(form) << ' ' << n << " \"" << words
+                      << "\" is not read as written";
 }
 
 // The numbers where a group or a word changes.
@@ -136,6 +143,33 @@ TEST(ReadingForgives, EveryRowInEveryCaseAccentAndSpacing) {
                         << language.code << ' ' << formName(form) << ' ' << n << " \"" << variant
                         << "\": " << readMessage(language, variant, searched);
                 }
+            }
+        }
+    }
+}
+
+// Soft hyphens are taken out of a text in one pass sixteen bytes at a time,
+// so they are put at every place of long words, alone and in runs, and a
+// NUL byte, which that pass leaves to the fold (controls fold to nothing):
+// each reads as the number, as the search alone reads it.
+TEST(ReadingForgives, SoftHyphensAndNulAtEveryPlace) {
+    for (const char* code : {"en", "de", "ru", "it", "el"}) {
+        const Language* language = findLanguage(code);
+        ASSERT_NE(language, nullptr) << code;
+        const std::int32_t n = 798562722;
+        const std::string words = spell(*language, n, Form::Standard);
+        for (std::size_t at = 0; at <= words.size(); ++at) {
+            // Only between characters.
+            if (at < words.size() && (static_cast<unsigned char>(words[at]) & 0xC0) == 0x80) continue;
+            for (const std::string_view put :
+                 {std::string_view("\xC2\xAD"), std::string_view("\xC2\xAD\xC2\xAD\xC2\xAD"),
+                  std::string_view("\0", 1)}) {
+                const std::string text = words.substr(0, at) + std::string(put) + words.substr(at);
+                const ReadResult r = read(*language, text);
+                EXPECT_TRUE(r && r.value == n) << code << " at " << at << ": " << readMessage(*language, text, r);
+                if (put.front() != '\0') EXPECT_EQ(detail::readAsWritten(*language, text), n) << code << " at " << at;
+                const ReadResult searched = detail::readBySearch(*language, text);
+                EXPECT_TRUE(searched.error == r.error && searched.value == r.value) << code << " at " << at;
             }
         }
     }

@@ -33,6 +33,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -370,46 +371,57 @@ void appendEdgeFolded(std::string_view text, std::string& out, const RowExtras* 
     out.append(trail, ' ');
 }
 
-// Where the first byte a or b is in the `size` bytes at `text` (SpanPadding
-// readable after them) from `from` on, or size.
-std::size_t firstOf(const char* text, std::size_t size, char a, char b, std::size_t from = 0) {
+// Copies the `size` bytes at `text` (seventeen readable after them) to `to`
+// (room for size + 16) sixteen at a time: each block is stored whole and the
+// copy moves on to its first byte a or b, where `leaveOut(at)` says how many
+// bytes to leave out (0: the byte is kept), or that the text is refused (a
+// negative count). One pass, however many bytes are left out. The size
+// copied, or npos if refused.
+template <class LeaveOut>
+std::size_t copyLeavingOut(const char* text, std::size_t size, char* to, char a, char b, const LeaveOut& leaveOut) {
+    std::size_t in = 0;
+    std::size_t out = 0;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);
-    for (std::size_t at = from; at < size; at += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    while (in < size) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + out), x);
         const unsigned bits =
             static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb))));
-        if (bits != 0) return std::min(size, at + static_cast<std::size_t>(__builtin_ctz(bits)));
-    }
-    return size;
+        if (bits == 0) {
+            in += 16;
+            out += 16;
+            continue;
+        }
+        const std::size_t step = static_cast<std::size_t>(__builtin_ctz(bits));
+        in += step;
+        out += step;
+        if (in >= size) break;
 #else
-    while (from < size && text[from] != a && text[from] != b) ++from;
-    return from;
+    while (in < size) {
+        if (text[in] != a && text[in] != b) {
+            to[out++] = text[in++];
+            continue;
+        }
 #endif
-}
-
-// Copies `size` bytes in blocks of sixteen, which may read and write up to
-// fifteen bytes past them.
-void copyInBlocks(char* to, const char* from, std::size_t size) {
-    for (std::size_t k = 0; k < size; k += 16) std::memcpy(to + k, from + k, 16);
-}
-
-// Words put together from edge-folded pieces (`size` bytes at `words`, 16
-// readable after them), without their blanks: the runs between blanks, which
-// stand only at the pieces' edges, copied sixteen bytes at a time into
-// `kept` (size + 16 bytes of room), or the words themselves if they have no
-// blank.
-std::string_view withoutBlanksBetween(const char* words, std::size_t size, char* kept) {
-    std::size_t blank = firstOf(words, size, ' ', ' ');
-    if (blank == size) return std::string_view(words, size);
-    std::size_t out = 0;
-    for (std::size_t from = 0;; from = blank + 1, blank = firstOf(words, size, ' ', ' ', from)) {
-        copyInBlocks(kept + out, words + from, blank - from);
-        out += blank - from;
-        if (blank >= size) break;
+        const int count = leaveOut(text + in);
+        if (count < 0) return std::string_view::npos;
+        if (count == 0) {
+            to[out++] = text[in++];
+        } else {
+            in += static_cast<std::size_t>(count);
+        }
     }
-    return std::string_view(kept, out);
+    // A block stored whole may have carried both past the end alike.
+    return out - (in - size);
+}
+
+// Words put together from edge-folded pieces (`size` bytes at `words`, 17
+// readable after them), without their blanks, which stand only at the
+// pieces' edges, copied into `kept` (size + 16 bytes of room).
+std::string_view withoutBlanksBetween(const char* words, std::size_t size, char* kept) {
+    return std::string_view(kept, copyLeavingOut(words, size, kept, ' ', ' ', [](const char*) { return 1; }));
 }
 
 // A number's words put together from edge-folded tables (FormReader), without
@@ -443,16 +455,16 @@ std::string_view withoutJoiners(std::string_view text) {
 }
 
 // The endings of the pieces of every table that is `followed` by another
-// piece, for splitRead; false when some such table's pieces end too
-// variously.
+// piece, for splitRead, but for the pieces past a table's `last` index;
+// false when some such table's pieces end too variously.
 bool findEndings(const std::vector<std::pair<std::string, Terminal>>& texts, const std::vector<bool>& followed,
-                 std::vector<PieceEnding>& endings) {
+                 const std::vector<std::int64_t>& last, std::vector<PieceEnding>& endings) {
     endings.clear();
     for (std::size_t table = 0; table < followed.size(); ++table) {
         if (!followed[table]) continue;
         std::vector<std::string_view> ofTable;
         for (const auto& [text, terminal] : texts)
-            if (terminal.table == table) ofTable.push_back(text);
+            if (terminal.table == table && terminal.index <= last[table]) ofTable.push_back(text);
         const std::vector<PieceEnding> found = endingsOf(ofTable);
         if (found.empty()) {
             endings.clear();
@@ -606,8 +618,26 @@ void buildForm(FormReader& reader, std::size_t row, Form form, const RowExtras* 
                 followed[table] = true;
             }
         }
-    reader.splits = findEndings(reader.exactTexts, followed, reader.endings);
-    reader.foldedSplits = findEndings(reader.texts, followed, reader.foldedEndings);
+    // The last piece of each table that the words of a number in range can
+    // take: with no weight below nothing, a piece weighs at least its index
+    // times its slot's weight, plus the shape's constant. The pieces past it
+    // (Italian "miliardi", for numbers beyond the range) need no endings
+    // marked: a split taking them makes no number in range.
+    std::vector<std::int64_t> last(tables, -1);
+    const bool growing = std::all_of(reader.shapes.begin(), reader.shapes.end(), [](const Shape& shape) {
+        return shape.constant >= 0 &&
+               std::all_of(std::begin(shape.weight), std::end(shape.weight), [](std::int64_t w) { return w >= 0; });
+    });
+    for (const Shape& shape : reader.shapes)
+        for (std::size_t slot = 0; slot < MaxSlots && (shape.key >> (4 * slot) & 0xF) != 0; ++slot) {
+            const std::size_t table = (shape.key >> (4 * slot) & 0xF) - 1;
+            const std::int64_t w = shape.weight[slot];
+            std::int64_t reach = std::numeric_limits<std::int64_t>::max();
+            if (growing) reach = shape.constant > maxNumber ? -1 : w == 0 ? reach : (maxNumber - shape.constant) / w;
+            last[table] = std::max(last[table], reach);
+        }
+    reader.splits = findEndings(reader.exactTexts, followed, last, reader.endings);
+    reader.foldedSplits = findEndings(reader.texts, followed, last, reader.foldedEndings);
 }
 RowReader buildRow(std::size_t row) {
     RowReader reader;
@@ -1110,29 +1140,17 @@ bool readExact(const RowReader& row, std::string_view text, std::optional<Form> 
     std::memset(raw + size, 0, SpanPadding);
     // The trie finds a child by its first byte, never 0. Soft hyphens (ICU's,
     // between the parts of a compound) fold to nothing and part no words, so
-    // they go, unless a form writes them as letters: the bytes between are
-    // copied sixteen at a time, into a buffer of their own so that a copy
-    // may reach past them.
-    const char* bytes = raw;
+    // they go, unless a form writes them as letters, in one pass that copies
+    // the text into a buffer of its own.
     char kept[FoldedText::Capacity + SpanPadding + 16];
-    std::size_t in = firstOf(raw, size, '\0', '\xC2');
-    if (in < size) {
-        std::size_t out = 0;
-        for (std::size_t from = 0;; from = in, in = firstOf(raw, size, '\0', '\xC2', in)) {
-            copyInBlocks(kept + out, raw + from, in - from);
-            out += in - from;
-            if (in >= size) break;
-            if (raw[in] == '\0') return false;
-            if (!row.softHyphenLetters && raw[in + 1] == '\xAD') {
-                in += 2;
-            } else {
-                kept[out++] = raw[in++];
-            }
-        }
-        std::memset(kept + out, 0, SpanPadding);
-        bytes = kept;
-        size = out;
-    }
+    const bool softHyphenLetters = row.softHyphenLetters;
+    size = copyLeavingOut(raw, size, kept, '\0', '\xC2', [&](const char* at) {
+        if (*at == '\0') return -1;
+        return !softHyphenLetters && at[1] == '\xAD' ? 2 : 0;
+    });
+    if (size == std::string_view::npos) return false;
+    std::memset(kept + size, 0, SpanPadding);
+    const char* bytes = kept;
 
     const std::string_view given(bytes, size);
     // Blanks, hyphens and commas fold to nothing too, but part words, which
@@ -1398,6 +1416,13 @@ namespace detail {
 
 ReadResult readBySearch(const Language& language, std::string_view text) {
     return readIn(language, text, std::nullopt, false);
+}
+
+std::optional<std::int32_t> readAsWritten(const Language& language, std::string_view text) {
+    std::int32_t value = 0;
+    if (ours(language) && readExact(rowReader(static_cast<std::size_t>(language.row)), text, std::nullopt, value))
+        return value;
+    return std::nullopt;
 }
 
 }  // namespace detail

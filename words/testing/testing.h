@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ std::u16string standardPiecesWords(std::size_t row, std::int32_t n);
 // the words of two numbers says so. lirvano-sweep --read proves with it that
 // no number's words are, which is what lets read() take the quicker ways.
 ReadResult readBySearch(const Language& language, std::string_view text);
+
+// The number read() finds in a text written as this library or ICU writes it
+// (soft hyphens aside) by the quickest way, the one that reads such a text
+// without folding or searching it; none if that way does not read it (the
+// others still may).
+std::optional<std::int32_t> readAsWritten(const Language& language, std::string_view text);
 
 // The text decoded letter by letter (toUnicode), or respelled word by word
 // (respelled), as the library makes its real-letter tables.
