@@ -689,13 +689,19 @@ std::array<std::optional<RowReader>, LanguageCount> RowStorage;
 std::array<std::atomic<const RowReader*>, LanguageCount> RowsReady{};
 std::mutex RowsBuilding;
 
-const RowReader& rowReader(std::size_t row) {
-    if (const RowReader* made = RowsReady[row].load(std::memory_order_acquire)) return *made;
+// Kept out of line: every read but a row's first takes the quick way in
+// rowReader.
+[[gnu::noinline]] const RowReader& builtRow(std::size_t row) {
     const std::lock_guard<std::mutex> lock(RowsBuilding);
     if (const RowReader* made = RowsReady[row].load(std::memory_order_relaxed)) return *made;
     const RowReader* made = &RowStorage[row].emplace(buildRow(row));
     RowsReady[row].store(made, std::memory_order_release);
     return *made;
+}
+
+inline const RowReader& rowReader(std::size_t row) {
+    if (const RowReader* made = RowsReady[row].load(std::memory_order_acquire)) return *made;
+    return builtRow(row);
 }
 
 // The readings of a folded text.

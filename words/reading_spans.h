@@ -151,17 +151,23 @@ private:
 // It is looked for by two of its bytes first: its last one and the one at
 // `probe`, the first that does not begin a character of several bytes
 // (such a byte begins every letter of Greek or Russian words).
+// Both bytes stand sixteen times over, ready to be compared with a block.
 struct PieceEnding {
+    alignas(16) char probeBytes[16];
+    alignas(16) char lastBytes[16];
     std::uint64_t bytes;
     std::uint8_t size;
     std::uint8_t probe;
 };
 
 inline PieceEnding pieceEnding(std::string_view end) {
-    PieceEnding e{0, static_cast<std::uint8_t>(end.size()), 0};
+    PieceEnding e{};
+    e.size = static_cast<std::uint8_t>(end.size());
     std::memcpy(&e.bytes, end.data(), end.size());
     while (std::size_t{e.probe} + 1 < end.size() && (static_cast<unsigned char>(end[e.probe]) & 0xC0) == 0xC0)
         ++e.probe;
+    std::memset(e.probeBytes, end[e.probe], 16);
+    std::memset(e.lastBytes, end.back(), 16);
     return e;
 }
 
@@ -210,8 +216,8 @@ inline void markEndings(const PieceEnding* endings, std::size_t count, const cha
             }
         };
 #if defined(__SSE2__)
-        const __m128i first = _mm_set1_epi8(static_cast<char>(e.bytes >> (8 * e.probe) & 0xFF));
-        const __m128i last = _mm_set1_epi8(static_cast<char>(e.bytes >> (8 * (e.size - 1)) & 0xFF));
+        const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i*>(e.probeBytes));
+        const __m128i last = _mm_load_si128(reinterpret_cast<const __m128i*>(e.lastBytes));
         for (std::size_t at = 0; at < starts; at += 16) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + e.probe));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + e.size - 1));
