@@ -12,21 +12,24 @@
 namespace lirvano::detail {
 namespace {
 
-// Where the endings end in text, one place at a time.
-std::vector<std::size_t> endsByHand(const std::vector<std::string>& endings, const std::string& text) {
+// Where the endings end in text, one place at a time; `anyLast`: their last
+// byte may be any.
+std::vector<std::size_t> endsByHand(const std::vector<std::string>& endings, const std::string& text,
+                                    bool anyLast = false) {
     std::vector<std::size_t> ends;
     for (std::size_t end = 1; end <= text.size(); ++end)
         for (const std::string& e : endings)
-            if (e.size() <= end && text.compare(end - e.size(), e.size(), e) == 0) {
+            if (e.size() <= end && text.compare(end - e.size(), e.size() - anyLast, e, 0, e.size() - anyLast) == 0) {
                 ends.push_back(end);
                 break;
             }
     return ends;
 }
 
-std::vector<std::size_t> endsMarked(const std::vector<std::string>& endings, const std::string& text) {
+std::vector<std::size_t> endsMarked(const std::vector<std::string>& endings, const std::string& text,
+                                    bool anyLast = false) {
     std::vector<PieceEnding> made;
-    for (const std::string& e : endings) made.push_back(pieceEnding(e));
+    for (const std::string& e : endings) made.push_back(pieceEnding(e, anyLast));
     std::string padded = text;
     padded.append(SpanPadding, '\0');
     std::vector<std::uint64_t> bits(text.size() / 64 + 1, 0);
@@ -66,12 +69,24 @@ TEST(PieceEndings, MarkedWhereverTheyEnd) {
         for (std::size_t k = 1 + random() % MaxEndings; k > 0; --k) endings.push_back(some(8));
         const std::string text = some(150);
         ASSERT_EQ(endsMarked(endings, text), endsByHand(endings, text)) << text;
+        // The same with any last byte (endings of two bytes or more).
+        for (std::string& e : endings)
+            if (e.size() < 2) e += 'b';
+        ASSERT_EQ(endsMarked(endings, text, true), endsByHand(endings, text, true)) << text;
     }
+    // Any last byte: the two bytes first compared are both before it.
+    EXPECT_EQ(endsMarked({"сяча"}, "две тысячи сто тысяч тысяча", true), (std::vector<std::size_t>{19, 50}));
+    EXPECT_EQ(endsMarked({" milione"}, "un milione, due milioni, mille", true), (std::vector<std::size_t>{10, 23}));
 }
 
+// Each ending's text, with '?' for a last byte that may be any.
 std::vector<std::string> endingTexts(const std::vector<PieceEnding>& endings) {
     std::vector<std::string> texts;
-    for (const PieceEnding& e : endings) texts.emplace_back(reinterpret_cast<const char*>(&e.bytes), e.size);
+    for (const PieceEnding& e : endings) {
+        const bool anyLast = (e.keep >> (8 * (e.size - 1)) & 0xFF) == 0;
+        texts.emplace_back(reinterpret_cast<const char*>(&e.bytes), e.size - anyLast);
+        if (anyLast) texts.back() += '?';
+    }
     return texts;
 }
 
@@ -86,6 +101,15 @@ TEST(PieceEndings, TheFewestKindsThenTheLongest) {
               std::vector<std::string>{"tausend"});
     // No longer than the shortest piece.
     EXPECT_EQ(endingTexts(endingsOf({"mil", "dos mil", "tres mil"})), std::vector<std::string>{"mil"});
+    // Endings of five bytes or more that differ in their last byte alone: one
+    // pass with that byte left open, not two.
+    EXPECT_EQ(endingTexts(endingsOf({"un milione", "due milioni", "tre milioni"})),
+              std::vector<std::string>{" milion?"});
+    // Not those that differ before it.
+    EXPECT_EQ(endingTexts(endingsOf({"seven millions", "one million"})),
+              (std::vector<std::string>{"millions", " million"}));
+    // Shorter ones are not merged: a byte or three would mark too much.
+    EXPECT_EQ(endingTexts(endingsOf({"ab", "ac"})), (std::vector<std::string>{"ab", "ac"}));
     // Pieces whose last bytes are of more kinds than that: none.
     EXPECT_TRUE(endingsOf({"one", "two", "three", "four", "five", "six", "seven", "eight"}).empty());
 }

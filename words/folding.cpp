@@ -63,6 +63,18 @@ constexpr std::array<std::uint32_t, 0x800> TwoByteFold = [] {
     return table;
 }();
 
+// The same entries found by a character's two bytes as they stand in a
+// little-endian load, masked (the lead's low five bits, the second byte's low
+// six bits eight bits up): one AND where the code point takes five
+// operations. The loop over runs of two-byte characters looks up two a step.
+constexpr std::uint32_t ByBytesMask = 0x3F1F;
+constexpr std::array<std::uint32_t, ByBytesMask + 1> TwoByteFoldByBytes = [] {
+    std::array<std::uint32_t, ByBytesMask + 1> table{};
+    for (std::uint32_t lead = 0; lead < 0x20; ++lead)
+        for (std::uint32_t low = 0; low < 0x40; ++low) table[low << 8 | lead] = TwoByteFold[lead << 6 | low];
+    return table;
+}();
+
 // Eight bytes at once: how many of them, from the first, are ASCII letters,
 // and all eight with capitals made small (x | 0x20 is the small letter of a
 // letter either way). Each byte is worked on in its low seven bits, which
@@ -161,9 +173,9 @@ FoldStatus foldAs(std::string_view text, FoldedText& out, std::size_t& at) {
             for (const std::size_t last = count - 4; i <= last && size <= FoldedText::Capacity - 6;) {
                 const std::uint32_t x = fourBytes(bytes + i);
                 // Overlong leads (0xC0, 0xC1) find TwoByteLong and go the long way.
-                const std::uint32_t v = TwoByteFold[(x & 0x1Fu) << 6 | (x >> 8 & 0x3Fu)];
+                const std::uint32_t v = TwoByteFoldByBytes[x & ByBytesMask];
                 if ((x & 0xC0E0C0E0u) == 0x80C080C0u) {
-                    const std::uint32_t w = TwoByteFold[(x >> 16 & 0x1Fu) << 6 | (x >> 24 & 0x3Fu)];
+                    const std::uint32_t w = TwoByteFoldByBytes[x >> 16 & ByBytesMask];
                     if (((v | w) & TwoByteLong) != 0) break;
                     // Each written whole, its count in the fourth byte: the
                     // next one writes over that, and the padding is cleared

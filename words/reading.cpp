@@ -471,8 +471,9 @@ bool findEndings(const std::vector<std::pair<std::string, Terminal>>& texts, con
             return false;
         }
         for (const PieceEnding& e : found)
-            if (std::none_of(endings.begin(), endings.end(),
-                             [&](const PieceEnding& x) { return x.size == e.size && x.bytes == e.bytes; }))
+            if (std::none_of(endings.begin(), endings.end(), [&](const PieceEnding& x) {
+                    return x.size == e.size && x.bytes == e.bytes && x.keep == e.keep;
+                }))
                 endings.push_back(e);
     }
     return true;

@@ -147,27 +147,37 @@ private:
     std::vector<Terminal> terminals_;
 };
 
-// An ending that the pieces of a table share: its last `size` (1 to 8) bytes.
-// It is looked for by two of its bytes first: its last one and the one at
-// `probe`, the first that does not begin a character of several bytes
-// (such a byte begins every letter of Greek or Russian words).
-// Both bytes stand sixteen times over, ready to be compared with a block.
+// An ending that the pieces of a table share: its last `size` (1 to 8)
+// bytes, but for its last byte when `anyLast` (" milion" followed by "e" or
+// "i": one pass over a text where two would be needed). It is looked for by
+// two of its bytes first: the one at `probe`, the first that does not begin a
+// character of several bytes (such a byte begins every letter of Greek or
+// Russian words), and the one at `check`, the last that is compared and does
+// not begin one either where there is such a byte after `probe`.
 struct PieceEnding {
+    // Both bytes stand sixteen times over, ready to be compared with a block.
     alignas(16) char probeBytes[16];
-    alignas(16) char lastBytes[16];
+    alignas(16) char checkBytes[16];
     std::uint64_t bytes;
+    std::uint64_t keep;  // the bytes compared
     std::uint8_t size;
     std::uint8_t probe;
+    std::uint8_t check;
 };
 
-inline PieceEnding pieceEnding(std::string_view end) {
+inline PieceEnding pieceEnding(std::string_view end, bool anyLast = false) {
     PieceEnding e{};
     e.size = static_cast<std::uint8_t>(end.size());
     std::memcpy(&e.bytes, end.data(), end.size());
-    while (std::size_t{e.probe} + 1 < end.size() && (static_cast<unsigned char>(end[e.probe]) & 0xC0) == 0xC0)
-        ++e.probe;
+    const std::size_t compared = anyLast ? end.size() - 1 : end.size();
+    e.keep = compared == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * compared);
+    e.bytes &= e.keep;
+    const auto leads = [&](std::size_t k) { return (static_cast<unsigned char>(end[k]) & 0xC0) == 0xC0; };
+    while (std::size_t{e.probe} + 1 < compared && leads(e.probe)) ++e.probe;
+    e.check = static_cast<std::uint8_t>(compared == 0 ? 0 : compared - 1);
+    while (e.check > e.probe + 1 && leads(e.check)) --e.check;
     std::memset(e.probeBytes, end[e.probe], 16);
-    std::memset(e.lastBytes, end.back(), 16);
+    std::memset(e.checkBytes, end[e.check], 16);
     return e;
 }
 
@@ -175,26 +185,41 @@ inline PieceEnding pieceEnding(std::string_view end) {
 // the lengths (at most 8 bytes) at which the pieces end in at most
 // MaxEndings kinds, the one with the fewest kinds, as each is looked for in
 // a pass of its own, and of those the longest, which is found less often
-// inside a piece; but no shorter than five bytes where it need not be. None
-// when even their last bytes are more varied than that.
+// inside a piece; but no shorter than five bytes where it need not be. Kinds
+// of five bytes or more that differ in their last byte alone are one kind.
+// None when even their last bytes are more varied than that.
 constexpr std::size_t MaxEndings = 4;
 
 inline std::vector<PieceEnding> endingsOf(const std::vector<std::string_view>& pieces) {
     std::size_t shortest = 8;
     for (const std::string_view p : pieces) shortest = std::min(shortest, p.size());
-    std::vector<std::string_view> best;
+    // Each kind by its bytes but the last, and whether others differ there,
+    // where at least four bytes are left to compare.
+    struct Kind {
+        std::string_view end;
+        bool anyLast;
+    };
+    std::vector<Kind> best;
     for (std::size_t m = shortest; m >= 1; --m) {
-        std::vector<std::string_view> ends;
+        std::vector<Kind> ends;
         for (const std::string_view p : pieces) {
             const std::string_view end = p.substr(p.size() - m);
-            if (std::find(ends.begin(), ends.end(), end) == ends.end()) ends.push_back(end);
+            const std::size_t compared = m >= 5 ? m - 1 : m;
+            const auto same = std::find_if(ends.begin(), ends.end(), [&](const Kind& k) {
+                return k.end.substr(0, compared) == end.substr(0, compared);
+            });
+            if (same == ends.end()) {
+                ends.push_back(Kind{end, false});
+            } else if (same->end != end) {
+                same->anyLast = true;
+            }
             if (ends.size() > MaxEndings) break;
         }
         if (ends.size() <= MaxEndings && (best.empty() || ends.size() < best.size())) best = ends;
         if (!best.empty() && m <= 5) break;
     }
     std::vector<PieceEnding> endings;
-    for (const std::string_view end : best) endings.push_back(pieceEnding(end));
+    for (const Kind& kind : best) endings.push_back(pieceEnding(kind.end, kind.anyLast));
     return endings;
 }
 
@@ -205,7 +230,7 @@ inline void markEndings(const PieceEnding* endings, std::size_t count, const cha
     for (std::size_t k = 0; k < count; ++k) {
         const PieceEnding& e = endings[k];
         if (e.size > size) continue;
-        const std::uint64_t keep = ~std::uint64_t{0} >> (64 - 8 * e.size);
+        const std::uint64_t keep = e.keep;
         const std::size_t starts = size - e.size + 1;  // where it may begin
         const auto matchAt = [&](std::size_t at) {
             std::uint64_t x;
@@ -217,10 +242,10 @@ inline void markEndings(const PieceEnding* endings, std::size_t count, const cha
         };
 #if defined(__SSE2__)
         const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i*>(e.probeBytes));
-        const __m128i last = _mm_load_si128(reinterpret_cast<const __m128i*>(e.lastBytes));
+        const __m128i last = _mm_load_si128(reinterpret_cast<const __m128i*>(e.checkBytes));
         for (std::size_t at = 0; at < starts; at += 16) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + e.probe));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + e.size - 1));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + e.check));
             unsigned bits = static_cast<unsigned>(
                 _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
             if (starts - at < 16) bits &= (1u << (starts - at)) - 1;
