@@ -26,6 +26,10 @@ namespace lirvano::detail {
 // values do not matter).
 constexpr std::size_t SpanPadding = 32;
 
+// A text's hash: each eight bytes mixed in by XOR and a multiplication by an
+// odd number, each a bijection, so that two texts of a size that differ
+// within one run of eight bytes never share a hash (others only by chance);
+// the high bits are folded down once at the end, for the table's slots.
 inline std::uint64_t spanHash(const char* text, std::size_t size) {
     constexpr std::uint64_t mix = 0xBF58476D1CE4E5B9ull;
     std::uint64_t h = (size + 1) * 0x9E3779B97F4A7C15ull;
@@ -34,15 +38,13 @@ inline std::uint64_t spanHash(const char* text, std::size_t size) {
     for (; k + 8 <= size; k += 8) {
         std::memcpy(&x, text + k, 8);
         h = (h ^ x) * mix;
-        h ^= h >> 31;
     }
     if (k < size) {
         std::memcpy(&x, text + k, 8);
         x &= ~std::uint64_t{0} >> (64 - 8 * (size - k));
         h = (h ^ x) * mix;
-        h ^= h >> 31;
     }
-    return h;
+    return h ^ h >> 29;
 }
 
 // The pieces of a row by their texts: an open-addressing table of the
