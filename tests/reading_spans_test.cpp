@@ -26,18 +26,30 @@ std::vector<std::size_t> endsByHand(const std::vector<std::string>& endings, con
     return ends;
 }
 
+// Where markEndings() marks them, which must be where the wide pass, if
+// this processor has it, marks them too.
 std::vector<std::size_t> endsMarked(const std::vector<std::string>& endings, const std::string& text,
                                     bool anyLast = false) {
     std::vector<PieceEnding> made;
     for (const std::string& e : endings) made.push_back(pieceEnding(e, anyLast));
     std::string padded = text;
     padded.append(SpanPadding, '\0');
+    const auto marks = [&](const std::vector<std::uint64_t>& bits) {
+        std::vector<std::size_t> ends;
+        for (std::size_t i = 0; i <= text.size(); ++i)
+            if (bits[i / 64] >> (i % 64) & 1) ends.push_back(i);
+        return ends;
+    };
     std::vector<std::uint64_t> bits(text.size() / 64 + 1, 0);
     markEndings(made.data(), made.size(), padded.data(), text.size(), bits.data());
-    std::vector<std::size_t> ends;
-    for (std::size_t i = 0; i <= text.size(); ++i)
-        if (bits[i / 64] >> (i % 64) & 1) ends.push_back(i);
-    return ends;
+#if defined(LIRVANO_WIDE_MARKS)
+    if (wideMarks()) {
+        std::vector<std::uint64_t> wide(text.size() / 64 + 1, 0);
+        markEndingsWide(made.data(), made.size(), padded.data(), text.size(), wide.data());
+        EXPECT_EQ(marks(wide), marks(bits)) << text;
+    }
+#endif
+    return marks(bits);
 }
 
 TEST(PieceEndings, MarkedWhereverTheyEnd) {

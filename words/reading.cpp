@@ -950,6 +950,9 @@ bool sameButJoiners(std::string_view a, std::string_view b) {
     }
 }
 
+// Asked once, before any reading: a plain load at each read after.
+const bool WideMarks = wideMarks();
+
 // The FormReaders a quick way tries, each once: first the one whose words
 // the row's last quick reading was (a caller mostly reads one form's words),
 // then the others, standard first.
@@ -1119,7 +1122,15 @@ std::int64_t splitRead(const SpanIndex& spans, const std::vector<PieceEnding>& e
                        std::size_t f, const char* bytes, std::size_t size, const Confirm& confirm) {
     std::uint64_t ends[FoldedText::Capacity / 64 + 1];
     std::memset(ends, 0, (size / 64 + 1) * sizeof ends[0]);
+#if defined(LIRVANO_WIDE_MARKS)
+    if (WideMarks) {
+        markEndingsWide(endings.data(), endings.size(), bytes, size, ends);
+    } else {
+        markEndings(endings.data(), endings.size(), bytes, size, ends);
+    }
+#else
     markEndings(endings.data(), endings.size(), bytes, size, ends);
+#endif
     // Joiners before the first piece and after the last part nothing, as in
     // the walk.
     std::size_t at = 0;

@@ -17,13 +17,19 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Thirty-two bytes at a time where the processor has AVX2 (chosen as the
+// program runs: the library is built for any x86-64).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define LIRVANO_WIDE_MARKS 1
+#endif
 
 #include "reading_trie.h"
 
 namespace lirvano::detail {
 
 // The bytes a text searched here must have readable after its end (their
-// values do not matter).
+// values do not matter): a block of 32 loaded at its last byte.
 constexpr std::size_t SpanPadding = 32;
 
 // A text's hash: each eight bytes mixed in by XOR and a multiplication by an
@@ -261,5 +267,48 @@ inline void markEndings(const PieceEnding* endings, std::size_t count, const cha
 #endif
     }
 }
+
+#if defined(LIRVANO_WIDE_MARKS)
+// markEndings() thirty-two bytes at a time; only where wideMarks().
+__attribute__((target("avx2"))) inline void markEndingsWide(const PieceEnding* endings, std::size_t count,
+                                                            const char* text, std::size_t size, std::uint64_t* ends) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const PieceEnding& e = endings[k];
+        if (e.size > size) continue;
+        const std::size_t starts = size - e.size + 1;  // where it may begin
+        const __m256i first =
+            _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(e.probeBytes)));
+        const __m256i last =
+            _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(e.checkBytes)));
+        for (std::size_t at = 0; at < starts; at += 32) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + at + e.probe));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + at + e.check));
+            unsigned bits = static_cast<unsigned>(
+                _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, last))));
+            if (starts - at < 32) bits &= (1u << (starts - at)) - 1;
+            for (; bits != 0; bits &= bits - 1) {
+                const std::size_t place = at + static_cast<std::size_t>(__builtin_ctz(bits));
+                std::uint64_t x;
+                std::memcpy(&x, text + place, 8);
+                if (((x ^ e.bytes) & e.keep) == 0) {
+                    const std::size_t end = place + e.size;
+                    ends[end / 64] |= std::uint64_t{1} << (end % 64);
+                }
+            }
+        }
+    }
+}
+
+// Whether this processor runs markEndingsWide(): asked once.
+inline bool wideMarks() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#else
+inline bool wideMarks() { return false; }
+#endif
 
 }  // namespace lirvano::detail
