@@ -1,6 +1,6 @@
 // Reading words back, in thread CPU time per text:
 //
-//   read_bench [COUNT]
+//   read_bench [COUNT [ROUNDS]]
 //
 // - every row and form: read() on the words of COUNT random numbers (default
 //   2000) of 1 ... 999,999,999, written beforehand;
@@ -8,9 +8,13 @@
 //   (icu::RuleBasedNumberFormat::parse with the spell-out rules, lenient off)
 //   on the same texts: ICU's own spell-out of the same numbers, which ours reads
 //   where it is one of our forms' words (the "same" column counts them); for a
-//   number where it is not, ours reads its own standard words instead. Each
-//   side's timed pass follows an untimed one; ratio is ICU's time over ours,
-//   with its median and worst over the rows.
+//   number where it is not, ours reads its own standard words instead.
+//
+// Each timed pass follows an untimed one. The machine is shared and its speed
+// wanders, so each time is the least of ROUNDS passes (default 5), and side
+// by side the two sides take turns, round for round: a slow spell weighs on
+// both alike or on neither. The ratio is ICU's time over ours, with
+// its median and worst over the rows.
 #include <unicode/fmtable.h>
 #include <unicode/locid.h>
 #include <unicode/rbnf.h>
@@ -46,30 +50,47 @@ std::vector<std::int32_t> randomNumbers(std::size_t count) {
     return v;
 }
 
-// ns per text of reading every text once, after an untimed pass; the sum of
-// the numbers read, so that nothing is left out.
-double timeOurs(const lirvano::Language& language, const std::vector<std::string>& texts, long long& sum) {
-    for (const std::string& t : texts) sum += lirvano::read(language, t).value;
+// ns per text of one pass of `read` over the texts, each timed pass after an
+// untimed one (so that each side is timed with its own tables in the cache,
+// as when it reads many texts): the least of `rounds` such passes; and taken
+// in turn with `other`'s, round for round, which gets its own least in
+// `otherNs`.
+template <class Read, class Other>
+double leastOf(int rounds, const Read& read, const Other& other, double* otherNs) {
+    double least = 0;
+    for (int r = 0; r < rounds; ++r) {
+        read();
+        const double ns = read();
+        least = r == 0 ? ns : std::min(least, ns);
+        if (otherNs != nullptr) {
+            other();
+            const double theirs = other();
+            *otherNs = r == 0 ? theirs : std::min(*otherNs, theirs);
+        }
+    }
+    return least;
+}
+
+// One pass of read() over the texts: ns per text. The numbers read are
+// summed, so that nothing is left out.
+double oursPass(const lirvano::Language& language, const std::vector<std::string>& texts, long long& sum) {
     const double start = cpuNs();
     for (const std::string& t : texts) sum += lirvano::read(language, t).value;
     return (cpuNs() - start) / static_cast<double>(texts.size());
 }
 
-double timeIcu(const icu::RuleBasedNumberFormat& icu, const std::vector<icu::UnicodeString>& texts, long long& sum,
+// One pass of ICU's strict parse, counting the texts it fails on.
+double icuPass(const icu::RuleBasedNumberFormat& icu, const std::vector<icu::UnicodeString>& texts, long long& sum,
                std::size_t& failed) {
-    const auto pass = [&] {
-        for (const icu::UnicodeString& t : texts) {
-            UErrorCode status = U_ZERO_ERROR;
-            icu::Formattable result;
-            icu.parse(t, result, status);
-            if (U_FAILURE(status)) ++failed;
-            sum += result.getLong(status);
-        }
-    };
-    pass();
     failed = 0;
     const double start = cpuNs();
-    pass();
+    for (const icu::UnicodeString& t : texts) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Formattable result;
+        icu.parse(t, result, status);
+        if (U_FAILURE(status)) ++failed;
+        sum += result.getLong(status);
+    }
     return (cpuNs() - start) / static_cast<double>(texts.size());
 }
 
@@ -77,11 +98,13 @@ double timeIcu(const icu::RuleBasedNumberFormat& icu, const std::vector<icu::Uni
 
 int main(int argc, char** argv) {
     const std::size_t count = argc > 1 ? static_cast<std::size_t>(std::atol(argv[1])) : 2000;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const std::vector<std::int32_t> numbers = randomNumbers(count);
     long long sum = 0;
     const lirvano::Form forms[] = {lirvano::Form::Standard, lirvano::Form::Classic, lirvano::Form::Stored};
 
-    std::printf("read(), ns per text, %zu random numbers' words (thread CPU time)\n", count);
+    std::printf("read(), ns per text, %zu random numbers' words (thread CPU time, least of %d passes)\n", count,
+                rounds);
     std::printf("%-4s %-13s %10s %10s %10s %12s\n", "row", "code", "standard", "classic", "stored", "first use ms");
     double slowest = 0;
     for (const lirvano::Language& language : lirvano::languages()) {
@@ -92,7 +115,8 @@ int main(int argc, char** argv) {
         for (int f = 0; f < 3; ++f) {
             std::vector<std::string> texts;
             for (const std::int32_t n : numbers) texts.push_back(lirvano::spell(language, n, forms[f]));
-            ns[f] = timeOurs(language, texts, sum);
+            ns[f] = leastOf(
+                rounds, [&] { return oursPass(language, texts, sum); }, [] { return 0.0; }, nullptr);
             slowest = std::max(slowest, ns[f]);
         }
         std::printf("%-4d %-13s %10.0f %10.0f %10.0f %12.1f\n", language.row, language.code, ns[0], ns[1], ns[2],
@@ -100,7 +124,7 @@ int main(int argc, char** argv) {
     }
     std::printf("slowest row and form: %.0f ns per text\n\n", slowest);
 
-    std::printf("side by side with ICU's strict parse, ns per text, the same numbers\n");
+    std::printf("side by side with ICU's strict parse, ns per text, the same numbers, in turns\n");
     std::printf("%-4s %-6s %10s %10s %8s %8s %10s\n", "row", "locale", "ours", "icu", "ratio", "same", "icu fails");
     std::vector<double> ratios;
     for (std::size_t row = 0; row < lirvano::languages().size(); ++row) {
@@ -128,8 +152,10 @@ int main(int argc, char** argv) {
             theirs.push_back(text);
         }
         std::size_t failed = 0;
-        const double oursNs = timeOurs(language, ours, sum);
-        const double icuNs = timeIcu(icu, theirs, sum, failed);
+        double icuNs = 0;
+        const double oursNs = leastOf(
+            rounds, [&] { return oursPass(language, ours, sum); }, [&] { return icuPass(icu, theirs, sum, failed); },
+            &icuNs);
         ratios.push_back(icuNs / oursNs);
         std::printf("%-4zu %-6s %10.0f %10.0f %8.0f %8zu %10zu\n", row, language.code, oursNs, icuNs, icuNs / oursNs,
                     same, failed);

@@ -371,7 +371,7 @@ void appendEdgeFolded(std::string_view text, std::string& out, const RowExtras* 
     out.append(trail, ' ');
 }
 
-// Copies the `size` bytes at `text` (seventeen readable after them) to `to`
+// Copies the `size` bytes at `text` (sixteen readable after them) to `to`
 // (room for size + 16) sixteen at a time: each block is stored whole and the
 // copy moves on to its first byte a or b, where `leaveOut(at)` says how many
 // bytes to leave out (0: the byte is kept), or that the text is refused (a
@@ -417,7 +417,7 @@ std::size_t copyLeavingOut(const char* text, std::size_t size, char* to, char a,
     return out - (in - size);
 }
 
-// Words put together from edge-folded pieces (`size` bytes at `words`, 17
+// Words put together from edge-folded pieces (`size` bytes at `words`, 16
 // readable after them), without their blanks, which stand only at the
 // pieces' edges, copied into `kept` (size + 16 bytes of room).
 std::string_view withoutBlanksBetween(const char* words, std::size_t size, char* kept) {

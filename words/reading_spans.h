@@ -156,12 +156,13 @@ private:
 };
 
 // An ending that the pieces of a table share: its last `size` (1 to 8)
-// bytes, but for its last byte when `anyLast` (" milion" followed by "e" or
-// "i": one pass over a text where two would be needed). It is looked for by
-// two of its bytes first: the one at `probe`, the first that does not begin a
-// character of several bytes (such a byte begins every letter of Greek or
-// Russian words), and the one at `check`, the last that is compared and does
-// not begin one either where there is such a byte after `probe`.
+// bytes, of which those in `keep` are compared: all, or all but the last
+// (made with `anyLast`: " milion" followed by "e" or "i", one pass over a
+// text where two would be needed). It is looked for by two of its bytes
+// first: the one at `probe`, the first that does not begin a character of
+// several bytes (such a byte begins every letter of Greek or Russian words),
+// and the one at `check`, the last that is compared and does not begin one
+// either where there is such a byte after `probe`.
 struct PieceEnding {
     // Both bytes stand sixteen times over, ready to be compared with a block.
     alignas(16) char probeBytes[16];
