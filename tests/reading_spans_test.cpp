@@ -65,7 +65,7 @@ TEST(PieceEndings, MarkedWhereverTheyEnd) {
         {{"сяча", "сячи", "ысяч"}, "две тысячи сто тысяч тысяча"},  // beginning with a lead byte
         {{"万"}, "三万五千万"},
         {{"a"}, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
-        {{"longer than"}, "long"},
+        {{"longer"}, "long"},
     };
     for (const auto& c : cases) EXPECT_EQ(endsMarked(c.endings, c.text), endsByHand(c.endings, c.text)) << c.text;
 
