@@ -56,19 +56,24 @@ std::vector<std::int32_t> randomNumbers(std::size_t count) {
 // in turn with `other`'s, round for round, which gets its own least in
 // `otherNs`.
 template <class Read, class Other>
-double leastOf(int rounds, const Read& read, const Other& other, double* otherNs) {
+double leastOf(int rounds, const Read& read, const Other& other, double& otherNs) {
     double least = 0;
     for (int r = 0; r < rounds; ++r) {
         read();
         const double ns = read();
+        other();
+        const double theirs = other();
         least = r == 0 ? ns : std::min(least, ns);
-        if (otherNs != nullptr) {
-            other();
-            const double theirs = other();
-            *otherNs = r == 0 ? theirs : std::min(*otherNs, theirs);
-        }
+        otherNs = r == 0 ? theirs : std::min(otherNs, theirs);
     }
     return least;
+}
+
+template <class Read>
+double leastOf(int rounds, const Read& read) {
+    double none = 0;
+    return leastOf(
+        rounds, read, [] { return 0.0; }, none);
 }
 
 // One pass of read() over the texts: ns per text. The numbers read are
@@ -115,8 +120,7 @@ int main(int argc, char** argv) {
         for (int f = 0; f < 3; ++f) {
             std::vector<std::string> texts;
             for (const std::int32_t n : numbers) texts.push_back(lirvano::spell(language, n, forms[f]));
-            ns[f] = leastOf(
-                rounds, [&] { return oursPass(language, texts, sum); }, [] { return 0.0; }, nullptr);
+            ns[f] = leastOf(rounds, [&] { return oursPass(language, texts, sum); });
             slowest = std::max(slowest, ns[f]);
         }
         std::printf("%-4d %-13s %10.0f %10.0f %10.0f %12.1f\n", language.row, language.code, ns[0], ns[1], ns[2],
@@ -155,7 +159,7 @@ int main(int argc, char** argv) {
         double icuNs = 0;
         const double oursNs = leastOf(
             rounds, [&] { return oursPass(language, ours, sum); }, [&] { return icuPass(icu, theirs, sum, failed); },
-            &icuNs);
+            icuNs);
         ratios.push_back(icuNs / oursNs);
         std::printf("%-4zu %-6s %10.0f %10.0f %8.0f %8zu %10zu\n", row, language.code, oursNs, icuNs, icuNs / oursNs,
                     same, failed);

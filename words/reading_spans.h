@@ -232,6 +232,18 @@ inline std::vector<PieceEnding> endingsOf(const std::vector<std::string_view>& p
     return endings;
 }
 
+// Marks in `ends` where ending e ends if it begins at `at` of the text (eight
+// bytes readable there): a place both of its filter bytes picked.
+[[gnu::always_inline]] inline void markIfEnds(const PieceEnding& e, const char* text, std::size_t at,
+                                              std::uint64_t* ends) {
+    std::uint64_t x;
+    std::memcpy(&x, text + at, 8);
+    if (((x ^ e.bytes) & e.keep) == 0) {
+        const std::size_t end = at + e.size;
+        ends[end / 64] |= std::uint64_t{1} << (end % 64);
+    }
+}
+
 // Marks in `ends` (a bit per byte of the text, cleared by the caller for
 // size + 1 bits) every place where one of the endings ends in the text.
 inline void markEndings(const PieceEnding* endings, std::size_t count, const char* text, std::size_t size,
@@ -239,16 +251,7 @@ inline void markEndings(const PieceEnding* endings, std::size_t count, const cha
     for (std::size_t k = 0; k < count; ++k) {
         const PieceEnding& e = endings[k];
         if (e.size > size) continue;
-        const std::uint64_t keep = e.keep;
         const std::size_t starts = size - e.size + 1;  // where it may begin
-        const auto matchAt = [&](std::size_t at) {
-            std::uint64_t x;
-            std::memcpy(&x, text + at, 8);
-            if (((x ^ e.bytes) & keep) == 0) {
-                const std::size_t end = at + e.size;
-                ends[end / 64] |= std::uint64_t{1} << (end % 64);
-            }
-        };
 #if defined(__SSE2__)
         const __m128i first = _mm_load_si128(reinterpret_cast<const __m128i*>(e.probeBytes));
         const __m128i last = _mm_load_si128(reinterpret_cast<const __m128i*>(e.checkBytes));
@@ -258,13 +261,11 @@ inline void markEndings(const PieceEnding* endings, std::size_t count, const cha
             unsigned bits = static_cast<unsigned>(
                 _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
             if (starts - at < 16) bits &= (1u << (starts - at)) - 1;
-            while (bits != 0) {
-                matchAt(at + static_cast<std::size_t>(__builtin_ctz(bits)));
-                bits &= bits - 1;
-            }
+            for (; bits != 0; bits &= bits - 1)
+                markIfEnds(e, text, at + static_cast<std::size_t>(__builtin_ctz(bits)), ends);
         }
 #else
-        for (std::size_t at = 0; at < starts; ++at) matchAt(at);
+        for (std::size_t at = 0; at < starts; ++at) markIfEnds(e, text, at, ends);
 #endif
     }
 }
@@ -287,15 +288,8 @@ __attribute__((target("avx2"))) inline void markEndingsWide(const PieceEnding* e
             unsigned bits = static_cast<unsigned>(
                 _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, last))));
             if (starts - at < 32) bits &= (1u << (starts - at)) - 1;
-            for (; bits != 0; bits &= bits - 1) {
-                const std::size_t place = at + static_cast<std::size_t>(__builtin_ctz(bits));
-                std::uint64_t x;
-                std::memcpy(&x, text + place, 8);
-                if (((x ^ e.bytes) & e.keep) == 0) {
-                    const std::size_t end = place + e.size;
-                    ends[end / 64] |= std::uint64_t{1} << (end % 64);
-                }
-            }
+            for (; bits != 0; bits &= bits - 1)
+                markIfEnds(e, text, at + static_cast<std::size_t>(__builtin_ctz(bits)), ends);
         }
     }
 }
